@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+
+namespace vantor {
+
+/// One change of the finger or the mouse.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up, Cancel, Wheel };
+
+    Kind kind = Kind::Move;
+    Vec2 position{0};  // pixels from the top left
+    float wheel = 0;   // notches, positive away from the user
+};
+
+/// Sees pointer events before the game does: the interface.
+class IPointerFilter {
+public:
+    virtual ~IPointerFilter() = default;
+
+    /// Gets every event. Returning true for a `Down` keeps that whole press from the game.
+    virtual bool Filter(const PointerEvent& event) = 0;
+};
+
+/// The one finger or mouse. The host posts events as they come, and they are handed out at the start of the next frame.
+class Pointer final : public System {
+public:
+    Pointer();
+
+    static Pointer& Current();
+
+    void Post(const PointerEvent& event) { _queue.push_back(event); }
+
+    /// `filter` must be `Tracked`; it stops filtering when it is destroyed.
+    void SetFilter(Handle<IPointerFilter> filter) { _filter = filter; }
+
+    Vec2 Position() const { return _position; }
+
+    /// True during a press that belongs to the game.
+    bool IsPressed() const { return _pressed; }
+
+    /// A press that the interface did not take begins or ends. A pause ends it too; none begins while the app is held.
+    Event<> OnPressed;
+    Event<> OnReleased;
+
+private:
+    void Run() override;
+    void Dispatch(const PointerEvent& event);
+
+    std::vector<PointerEvent> _queue;
+    Handle<IPointerFilter> _filter;
+    Vec2 _position{0};
+    bool _pressed = false;
+};
+
+}  // namespace vantor
