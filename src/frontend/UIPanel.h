@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace vantor {
+
+/// One screen of the front end, on an object of its own that is active while the screen shows.
+///
+/// The hooks run on every call, whatever the state: `OnShow` on a panel that is already visible, and `OnHide` on one
+/// that is hidden or has not even been created yet.
+class UIPanel : public Component {
+public:
+    bool IsVisible() const { return _isVisible; }
+
+    /// Activates the object, then calls `OnShow`.
+    void Show();
+
+    /// Calls `OnHide`, then deactivates the object.
+    void Hide();
+
+protected:
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+
+private:
+    bool _isVisible = false;
+};
+
+}  // namespace vantor
