@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/graphics/Drawable.h"
+
+namespace vantor {
+
+class Material;
+
+/// A full-screen pass over the picture of the camera on the same object. Effects run in the order they were enabled,
+/// after the meshes and the sky and before particles and lines.
+class ImageEffect : public Drawable<ImageEffect> {
+public:
+    /// Called once for each frame drawn. Returns the material to render the source image through, its parameters set;
+    /// its shader reads that image as `uSource` and, if the camera provides it, the depth as `uDepth`. Null stands for
+    /// a plain copy, which costs no pass.
+    virtual const Material* OnRenderImage() = 0;
+};
+
+}  // namespace vantor
