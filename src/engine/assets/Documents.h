@@ -29,9 +29,9 @@ public:
     const Json& Get(std::string_view path);
 
 private:
-    Json Parse(const std::string& fileName) const;
-    void Expand(Json& node, const std::string& fileName, const std::string& field);
-    Json Inherit(Json node, const std::string& fileName, const std::string& field);
+    Json Parse(const std::string& path) const;
+    void Expand(Json& node, const std::string& path, const std::string& field);
+    Json Inherit(Json node, const std::string& path, const std::string& field);
 
     std::vector<std::filesystem::path> _folders;
     std::map<std::string, std::unique_ptr<Json>, std::less<>> _documents;

@@ -27,7 +27,8 @@ public:
 
     static Resources& Current();
 
-    /// To be called before the first load. Of several folders the first that has a file wins. `types` must outlive this.
+    /// To be called before the first load. Of several folders the first that has a file wins. `types` must outlive
+    /// this.
     void Mount(std::vector<std::filesystem::path> folders, const TypeRegistry& types);
 
     template <class T>
@@ -43,6 +44,9 @@ public:
 
     Asset& Load(std::string_view path, const AssetKind& kind);
     bool Exists(std::string_view path, const AssetKind& kind) const;
+
+    /// As `Load`, but a JSON file comes back as whatever type it has.
+    Asset& LoadAny(std::string_view path, const AssetKind& kind);
 
     /// The asset that is written as `node` inside the file `path`; `read` fills it the first time.
     Asset& LoadInline(const Json& node, std::string_view path, const AssetKind& kind,

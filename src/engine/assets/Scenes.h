@@ -2,13 +2,11 @@
 
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 
 namespace vantor {
-
-class ObjectBuilder;
 
 /// Loads the scenes of `assets/scenes`. A scene's file is `{ "type": "Scene", "children": {...} }`, its children being
 /// written as those of a `Template`. Scenes are swapped at the start of a frame; one load runs at a time.
@@ -36,14 +34,19 @@ public:
     /// Of the last load asked for: up to `READY_PROGRESS` while it is built, and 1 once it is active.
     float Progress() const;
 
+    /// Builds the scene at `path` and throws it away, for the sake of its faults.
+    static void Check(std::string_view path);
+
     const std::string& ActiveName() const { return _activeName; }
 
 private:
+    struct SceneBuild;
+
     void Advance();
 
     std::string _activeName;
     std::string _pendingName;
-    std::unique_ptr<ObjectBuilder> _builder;
+    std::unique_ptr<SceneBuild> _build;
     bool _held = false;
 };
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
-#include "engine/core/SceneObject.h"
+#include "engine/assets/Json.h"
+#include "engine/core/Component.h"
 
 namespace vantor {
 
@@ -34,6 +35,8 @@ public:
 
 private:
     std::unique_ptr<SceneObject> Build() const;
+
+    const Json* _node = nullptr;
 };
 
 }  // namespace vantor

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -17,9 +18,6 @@ namespace vantor {
 /// One object for each type, for the life of the app: what would otherwise be static state, and the outside services.
 class AppStore {
 public:
-    AppStore() = default;
-    ~AppStore();
-
     static AppStore& Current();
 
     /// The app's `T`, default-constructed on first use. Objects are destroyed in the reverse order of their making.
@@ -30,7 +28,7 @@ public:
         if (T* existing = Find<T>()) return *existing;
         auto created = std::make_shared<T>();
         if constexpr (std::is_base_of_v<System, T>) _systems.push_back(created.get());
-        _owned.push_back(created);
+        _owned.push_back({SlotOf<T>(), created});
         Provide<T>(*created);
         return *created;
     }
@@ -48,7 +46,15 @@ public:
 
     void RunSystems(Phase phase);
 
+    /// Destroys the objects that the store made.
+    void Clear();
+
 private:
+    struct Owned {
+        std::size_t slot;
+        std::shared_ptr<void> object;
+    };
+
     static constexpr std::size_t CAPACITY = 128;
 
     static std::size_t NextSlot();
@@ -61,7 +67,7 @@ private:
 
     std::array<std::atomic<void*>, CAPACITY> _slots{};
     std::recursive_mutex _mutex;
-    std::vector<std::shared_ptr<void>> _owned;
+    std::vector<Owned> _owned;
     std::vector<System*> _systems;
 };
 

@@ -15,8 +15,8 @@ public:
 void ReportCurrentException(std::string_view place);
 
 /// Runs game code on the engine's behalf: an exception is logged, and the frame goes on.
-template <class Action>
-void Guarded(std::string_view place, Action&& action) {
+template <class Place, class Action>
+void Guarded(const Place& place, Action&& action) {
     try {
         action();
     } catch (...) {

@@ -21,8 +21,11 @@ public:
     /// A new, active and empty object.
     SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 
-    /// Brings objects in as roots. All of them are in place before the first of their components is created.
-    void Adopt(std::vector<std::unique_ptr<SceneObject>> roots);
+    /// Brings an object in from outside the world, as a root or under `parent`, keeping its local pose.
+    SceneObject& Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent = nullptr);
+
+    /// Brings the children of `holder` in as roots. All are in place before the first of their components is created.
+    void AdoptChildrenOf(SceneObject& holder);
 
     std::span<const std::unique_ptr<SceneObject>> Roots() const { return _origin.Children(); }
 
@@ -60,7 +63,8 @@ private:
     void DestroyAll();
 
     void Tick(void (Component::*hook)(), bool held);
-    static bool IsDue(const Component& component, bool held);
+    bool IsDue(const Component& component, bool held) const;
+    bool DestroyRoots(bool alsoPersistent);
     static void Remove(SceneObject& object);
     static void Remove(Component& component);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vantor {
+
+class TypeRegistry;
+
+/// Makes this folder's components and assets known to data files.
+void RegisterMonetizationTypes(TypeRegistry& types);
+
+}  // namespace vantor
