@@ -1,9 +1,12 @@
 #include "battle/BattleTypes.h"
 
+#include "battle/effects/SFXController.h"
 #include "engine/assets/TypeRegistry.h"
 
 namespace vantor {
 
-void RegisterBattleTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterBattleTypes(TypeRegistry& types) {
+    types.AddComponent<SFXController>("SFXController");
+}
 
 }  // namespace vantor
