@@ -1,9 +1,12 @@
 #include "frontend/FrontendTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "frontend/UINavigator.h"
 
 namespace vantor {
 
-void RegisterFrontendTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterFrontendTypes(TypeRegistry& types) {
+    types.AddComponent<UINavigator>("UINavigator");
+}
 
 }  // namespace vantor

@@ -1,5 +1,8 @@
 #include "frontend/UIPanel.h"
 
+#include "engine/ui/Button.h"
+#include "frontend/UIFlowController.h"
+
 namespace vantor {
 
 void UIPanel::Show() {
@@ -12,6 +15,13 @@ void UIPanel::Hide() {
     OnHide();
     Object().SetActive(false);
     _isVisible = false;
+}
+
+void UIPanel::RouteToFlow(Handle<Button> button, void (UIFlowController::*handler)()) const {
+    if (!button) return;
+    button->OnClick.Subscribe(this, [handler] {
+        if (auto flow = UIFlowController::Instance()) (flow.Get()->*handler)();
+    });
 }
 
 }  // namespace vantor

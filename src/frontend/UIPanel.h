@@ -4,6 +4,9 @@
 
 namespace vantor {
 
+class Button;
+class UIFlowController;
+
 /// One screen of the front end, on an object of its own that is active while the screen shows.
 ///
 /// The hooks run on every call, whatever the state: `OnShow` on a panel that is already visible, and `OnHide` on one
@@ -21,6 +24,9 @@ public:
 protected:
     virtual void OnShow() {}
     virtual void OnHide() {}
+
+    /// Has each click of the button, if there is one, call that handler of the scene's flow.
+    void RouteToFlow(Handle<Button> button, void (UIFlowController::*handler)()) const;
 
 private:
     bool _isVisible = false;
