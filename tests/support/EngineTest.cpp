@@ -2,26 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
-#include "engine/core/Files.h"
 
 namespace vantor {
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "vantor-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
-
-}  // namespace
 
 EngineTest::EngineTest()
-    : _folder(MakeTemporaryFolder()), _listener([this](const LogLine& line) {
+    : _listener([this](const LogLine& line) {
           const std::lock_guard lock(_logMutex);
           _lines.emplace_back(line.text);
           if (line.level == LogLevel::Error && line.channel == LogChannel::Game) _errors.emplace_back(line.text);
@@ -33,16 +22,15 @@ EngineTest::EngineTest()
 EngineTest::~EngineTest() {
     QuitApp();
     for (const std::string& error : TakeErrors()) ADD_FAILURE() << "unexpected error in the log: " << error;
-    std::filesystem::remove_all(_folder);
 }
 
 void EngineTest::RestartApp() {
     QuitApp();
     engine = std::make_unique<Engine>(EngineSettings{DataFolder(), 1}, clock);
     engine->Store().Provide<IDevice>(device);
-    Resources::Current().Mount(
-        {_folder / "assets", VANTOR_SOURCE_DIR "/tests/assets", VANTOR_SOURCE_DIR "/assets", VANTOR_BUILT_ASSETS_DIR},
-        types);
+    Resources::Current().Mount({_folder.Path() / "assets", VANTOR_SOURCE_DIR "/tests/assets",
+                                VANTOR_SOURCE_DIR "/assets", VANTOR_BUILT_ASSETS_DIR},
+                               types);
 }
 
 void EngineTest::RunFrames(int count, float secondsEach) {
@@ -76,7 +64,7 @@ SceneObject& EngineTest::Spawn(const std::string& json) {
 }
 
 void EngineTest::WriteAsset(const std::string& fileName, const std::string& content) {
-    ASSERT_FALSE(WriteFileAtomically(_folder / "assets" / fileName, content));
+    ASSERT_FALSE(WriteFileAtomically(_folder.Path() / "assets" / fileName, content));
 }
 
 int EngineTest::CountLogged(std::string_view text) const {

@@ -11,6 +11,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "support/FakeDevice.h"
 
@@ -51,7 +52,7 @@ protected:
     bool Logged(std::string_view text) const { return CountLogged(text) > 0; }
     std::vector<std::string> TakeErrors();
 
-    std::filesystem::path DataFolder() const { return _folder / "data"; }
+    std::filesystem::path DataFolder() const { return _folder.Path() / "data"; }
 
     TypeRegistry types;
     VirtualClock clock;
@@ -59,7 +60,7 @@ protected:
     std::unique_ptr<Engine> engine;
 
 private:
-    std::filesystem::path _folder;
+    TemporaryFolder _folder;
     mutable std::mutex _logMutex;
     std::vector<std::string> _lines;
     std::vector<std::string> _errors;

@@ -15,4 +15,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// file is still whole.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+/// A new, empty folder that is removed, with all in it, when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
 }  // namespace vantor

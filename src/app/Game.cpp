@@ -1,0 +1,39 @@
+#include "app/Game.h"
+
+#include "app/GameTypes.h"
+#include "app/Installation.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/Screen.h"
+#include "platform/Window.h"
+
+namespace vantor {
+
+Game::Game(const GameSettings& settings, IClock& clock, Window* window, Vec2 screenSize)
+    : _types(GameTypes()),
+      _device({.unattended = settings.unattended}),
+      _engine({settings.dataFolder, settings.seed}, clock),
+      _window(window) {
+    Screen::SetSize(screenSize);
+    Resources::Current().Mount(Installation::AssetFolders(settings.extraAssetFolders), _types);
+
+    _engine.Store().Provide<IDevice>(_device);
+
+    _engine.OnDraw.Subscribe(this, [this] {
+        if (_drawsEachFrame) Draw();
+    });
+
+    Scenes::Current().LoadNow(settings.firstScene);
+}
+
+Game::~Game() = default;
+
+void Game::RunFrame(float seconds) {
+    _engine.RunFrame(seconds);
+}
+
+void Game::Draw() {
+    if (!_window) return;
+}
+
+}  // namespace vantor

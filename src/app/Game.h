@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "platform/DesktopDevice.h"
+
+namespace vantor {
+
+class Window;
+
+struct GameSettings {
+    std::filesystem::path dataFolder;
+    std::uint64_t seed = 0;
+    std::string firstScene = "Splash";
+    std::vector<std::filesystem::path> extraAssetFolders;  // searched before the shipped one
+
+    /// Run by a tool on a virtual clock: no sound, no browser and no threads, so that the run repeats exactly.
+    bool unattended = false;
+};
+
+/// The whole game put together: the engine, the platform and the outside services, from start to quit.
+class Game final : public Tracked {
+public:
+    /// Starts the game in its first scene. Without a window nothing is drawn. Throws `AssetError`.
+    Game(const GameSettings& settings, IClock& clock, Window* window, Vec2 screenSize);
+    ~Game() override;
+
+    void RunFrame(float seconds);
+
+    /// Draws the game as it stands. Each frame does this, unless `SetDrawsEachFrame` turns that off.
+    void Draw();
+    void SetDrawsEachFrame(bool draws) { _drawsEachFrame = draws; }
+    void SetShowsGizmos(bool shows) { _showsGizmos = shows; }
+
+    Engine& GetEngine() { return _engine; }
+    DesktopDevice& Device() { return _device; }
+
+private:
+    TypeRegistry _types;
+    DesktopDevice _device;
+
+    // What the engine is provided with stands above it, and what reads the engine below.
+    Engine _engine;
+
+    Window* _window;
+    bool _drawsEachFrame = true;
+    bool _showsGizmos = false;
+};
+
+}  // namespace vantor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/device/Device.h"
+
+namespace vantor {
+
+/// What a desktop is to pretend about itself.
+struct DeviceSettings {
+    std::optional<int> memoryMegabytes;
+    std::optional<std::string> language;
+    bool offline = false;
+    bool unattended = false;  // nobody is watching: open no browser and shake no controller
+};
+
+/// A desktop computer in the place of a phone. A game controller's rumble stands in for its haptics.
+class DesktopDevice final : public IDevice {
+public:
+    explicit DesktopDevice(const DeviceSettings& settings);
+    ~DesktopDevice() override;
+
+    /// The system's place for this user's data of this game.
+    static std::filesystem::path UserDataFolder();
+
+    /// The outside services are local ones, so the network is reachable unless told otherwise.
+    void SetOffline(bool offline) { _offline = offline; }
+
+    int MemoryMegabytes() const override { return _memoryMegabytes; }
+    std::string Language() const override { return _language; }
+    bool IsNetworkReachable() const override { return !_offline; }
+    void OpenUrl(const std::string& url) override;
+    void SetNeverSleep(bool neverSleep) override;
+    void PlayHaptic(HapticPreset preset) override;
+
+private:
+    int _memoryMegabytes;
+    std::string _language;
+    std::atomic<bool> _offline;
+    bool _unattended;
+    bool _hasJoysticks = false;
+};
+
+}  // namespace vantor

@@ -1,0 +1,28 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "assets/Commands.h"
+
+int main(int argc, char** argv) {
+    using namespace vantor;
+    CLI::App commandLine("Checks and makes the game's assets.", "vantor-assets");
+    commandLine.require_subcommand(1);
+
+    std::filesystem::path folder;
+    auto* check = commandLine.add_subcommand("check", "Load every asset and report each fault");
+    check->add_option("DIR", folder, "An assets folder; the shipped one by default")->check(CLI::ExistingDirectory);
+    check->callback([&] { CheckAssets(folder); });
+
+    std::string menuPath;
+    auto* create = commandLine.add_subcommand("new", "Write an asset with its defaults into the working folder");
+    create->add_option("MENU", menuPath, "Its menu path, such as \"Level System/Level Definition\"")->required();
+    create->callback([&] { NewAsset(menuPath); });
+
+    try {
+        CLI11_PARSE(commandLine, argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vantor-assets: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
