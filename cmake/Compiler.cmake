@@ -8,8 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_SANITIZED "-Og -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
 
-# g++ 12 reports overlaps in std::string concatenation that are not there (-Wrestrict).
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
+    -Wno-missing-field-initializers  # settings structs are meant to be filled in part
+    -Wno-range-loop-construct        # glm's zero-initialising vectors count as costly to copy
+    -Wno-restrict)                   # g++ 12 sees overlaps in std::string concatenation that are not there
 
 set(VANTOR_SANITIZERS "" CACHE STRING "The value of -fsanitize=, if any")
 if(VANTOR_SANITIZERS)
