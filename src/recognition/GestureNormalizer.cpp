@@ -42,7 +42,7 @@ Samples Normalize(Stroke points) {
     const float scale = longest < NEGLIGIBLE_LENGTH ? 1 : longest;
 
     auto out = flat.begin();
-    for (const Vec3 sample : samples) {
+    for (const Vec3& sample : samples) {
         const Vec3 placed = (sample - samples.front()) / scale;
         out = std::ranges::copy(std::array{placed.x, placed.y, placed.z}, out).out;
     }

@@ -45,7 +45,7 @@ std::string SessionWrapper::ToJson() const {
     Json list = Json::array();
     for (const GestureEntry& gesture : gestures) {
         Json points = Json::array();
-        for (const PointData point : gesture.points) {
+        for (const PointData& point : gesture.points) {
             points.push_back({{"x", Shortest(point.x)}, {"y", Shortest(point.y)}, {"z", Shortest(point.z)}});
         }
         list.push_back({{"label", gesture.label}, {"points", std::move(points)}});

@@ -27,7 +27,7 @@ float Straightness(float along, float across) {
 template <class Measure>
 auto Mean(Stroke points, Measure measure) {
     decltype(measure(points.front())) sum{0};
-    for (const Vec3 point : points) sum += measure(point);
+    for (const Vec3& point : points) sum += measure(point);
     return sum / static_cast<float>(points.size());
 }
 

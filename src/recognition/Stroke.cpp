@@ -14,7 +14,7 @@ Vec3 Extents(Stroke points) {
     if (points.empty()) return Vec3(0);
     Vec3 min = points.front();
     Vec3 max = min;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }

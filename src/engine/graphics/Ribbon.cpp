@@ -54,13 +54,13 @@ void Ribbon::Build(std::span<const Vec3> points, float width, float startScale, 
 // Cuts every corner, over and over; the two ends stay where they are.
 void Ribbon::Smooth(std::span<const Vec3> points) {
     _spine.clear();
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         if (_spine.empty() || glm::distance(_spine.back(), point) > SAME_POINT) _spine.push_back(point);
     }
     for (int round = 0; round < SMOOTHING_ROUNDS && _spine.size() > 2; ++round) {
         _scratch.assign(1, _spine.front());
         for (std::size_t i = 1; i + 1 < _spine.size(); ++i) {
-            for (const Vec3 neighbour : {_spine[i - 1], _spine[i + 1]}) {
+            for (const Vec3& neighbour : {_spine[i - 1], _spine[i + 1]}) {
                 const Vec3 step = neighbour - _spine[i];
                 const Vec3 cut = _spine[i] + Normalized(step) * std::min(glm::length(step) / 4, LONGEST_CUT);
                 if (glm::distance(_scratch.back(), cut) > SAME_POINT) _scratch.push_back(cut);
