@@ -1,0 +1,110 @@
+#include "platform/MixerOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <span>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+/// Listens to what the mixer sends to SDL's dummy sound card.
+class MixerOutputTest : public EngineTest {
+protected:
+    static const AudioClip& Clip(const std::string& path) { return Resources::Load<AudioClip>(path); }
+
+    void Open(const char* driver) {
+        SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+        mixer = MixerOutput::Open();
+        if (mixer) Mix_SetPostMix(Listen, this);
+    }
+
+    void TearDown() override { mixer.reset(); }
+
+    /// Whether anything sounds in the next few buffers.
+    bool IsHeard() {
+        AwaitBuffers(1);
+        const int before = _soundingBuffers;
+        AwaitBuffers(4);
+        return _soundingBuffers > before;
+    }
+
+    std::unique_ptr<MixerOutput> mixer;
+
+private:
+    static void Listen(void* self, Uint8* bytes, int size) {
+        auto& test = *static_cast<MixerOutputTest*>(self);
+        if (std::ranges::any_of(std::span(bytes, size), std::identity{})) ++test._soundingBuffers;
+        ++test._buffers;
+    }
+
+    void AwaitBuffers(int count) {
+        for (const int last = _buffers + count; _buffers < last;) SDL_Delay(1);
+    }
+
+    std::atomic<int> _buffers = 0;
+    std::atomic<int> _soundingBuffers = 0;
+};
+
+TEST_F(MixerOutputTest, WithoutASoundCardThereIsNoOutputAndNoError) {
+    Open("missing");
+    EXPECT_EQ(mixer, nullptr);
+    EXPECT_TRUE(Logged("without sound"));
+}
+
+TEST_F(MixerOutputTest, TheLoopIsHeardOnlyWhileItRuns) {
+    Open("dummy");
+    ASSERT_NE(mixer, nullptr);
+    mixer->CueLoop(Clip("audio/music/menu.ogg"));
+    EXPECT_FALSE(IsHeard());
+    mixer->SetLoopPaused(false);
+    EXPECT_TRUE(IsHeard());
+    mixer->SetLoopPaused(true);
+    EXPECT_FALSE(IsHeard());
+
+    mixer->CueLoop(Clip("audio/music/dojo.ogg"));
+    mixer->SetLoopVolume(0);
+    mixer->SetLoopPaused(false);
+    EXPECT_FALSE(IsHeard());
+    mixer->SetLoopVolume(0.5f);
+    EXPECT_TRUE(IsHeard());
+    mixer->StopLoop();
+    EXPECT_FALSE(IsHeard());
+}
+
+TEST_F(MixerOutputTest, AOneShotFindsAChannelInACrowdAndCanBePaused) {
+    Open("dummy");
+    ASSERT_NE(mixer, nullptr);
+    const AudioClip& fanfare = Clip("audio/sfx/hero_unlock.ogg");
+    for (int i = 0; i < 40; ++i) mixer->PlayOneShot(fanfare, 0);
+    mixer->PlayOneShot(fanfare, 1);
+    mixer->SetOneShotsPaused(true);
+    EXPECT_FALSE(IsHeard());
+    mixer->SetOneShotsPaused(false);
+    EXPECT_TRUE(IsHeard());
+}
+
+TEST_F(MixerOutputTest, ABrokenClipIsReportedOnceAndLeftOut) {
+    Open("dummy");
+    ASSERT_NE(mixer, nullptr);
+    WriteAsset("broken.ogg", "OggS and then nothing of the kind");
+    const AudioClip& broken = Clip("broken.ogg");
+    mixer->Preload(broken.File().parent_path());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    mixer->PlayOneShot(broken, 1);
+    EXPECT_TRUE(TakeErrors().empty());
+
+    mixer->CueLoop(broken);
+    mixer->SetLoopPaused(false);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(IsHeard());
+}
+
+}  // namespace
+}  // namespace vantor
