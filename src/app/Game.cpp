@@ -18,6 +18,7 @@ Game::Game(const GameSettings& settings, IClock& clock, Window* window, Vec2 scr
     Resources::Current().Mount(Installation::AssetFolders(settings.extraAssetFolders), _types);
 
     _engine.Store().Provide<IDevice>(_device);
+    _engine.Store().Provide<IInferenceRuntime>(_inference);
 
     _engine.OnDraw.Subscribe(this, [this] {
         if (_drawsEachFrame) Draw();

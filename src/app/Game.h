@@ -7,6 +7,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "platform/DesktopDevice.h"
+#include "platform/OpenCvInference.h"
 
 namespace vantor {
 
@@ -42,6 +43,7 @@ public:
 private:
     TypeRegistry _types;
     DesktopDevice _device;
+    OpenCvInference _inference;
 
     // What the engine is provided with stands above it, and what reads the engine below.
     Engine _engine;

@@ -13,4 +13,10 @@ void CheckAssets(std::filesystem::path folder);
 /// Writes an asset of that editor menu, with its defaults, into the working folder. Overwrites nothing.
 void NewAsset(const std::string& menuPath);
 
+/// Prints "label<TAB>pattern<TAB>confidence" for each stroke of a recorder's file, as a fighter would recognise it.
+void ClassifyStrokes(const std::filesystem::path& file, bool heuristicOnly);
+
+/// Prints the label map for a file that holds a flat JSON object of labels and indices.
+void ConvertLabelMap(const std::filesystem::path& file);
+
 }  // namespace vantor

@@ -18,6 +18,17 @@ int main(int argc, char** argv) {
     create->add_option("MENU", menuPath, "Its menu path, such as \"Level System/Level Definition\"")->required();
     create->callback([&] { NewAsset(menuPath); });
 
+    std::filesystem::path file;
+    bool heuristicOnly = false;
+    auto* classify = commandLine.add_subcommand("classify", "Print each stroke's label, pattern and confidence");
+    classify->add_option("FILE", file, "A file written by the gesture recorder")->required()->check(CLI::ExistingFile);
+    classify->add_flag("--heuristic", heuristicOnly, "Leave the neural classifier off");
+    classify->callback([&] { ClassifyStrokes(file, heuristicOnly); });
+
+    auto* labelMap = commandLine.add_subcommand("label-map", "Print the label map for a trainer's labels");
+    labelMap->add_option("FILE", file, "A flat object such as {\"Oval\": 0}")->required()->check(CLI::ExistingFile);
+    labelMap->callback([&] { ConvertLabelMap(file); });
+
     try {
         CLI11_PARSE(commandLine, argc, argv);
         return EXIT_SUCCESS;
