@@ -5,13 +5,27 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/Screen.h"
+#include "platform/MixerOutput.h"
 #include "platform/Window.h"
 
 namespace vantor {
+namespace {
+
+std::unique_ptr<IAudioOutput> OpenAudioOutput(const GameSettings& settings) {
+    auto mixer = settings.unattended ? nullptr : MixerOutput::Open();
+    if (!mixer) return nullptr;
+    for (const auto& folder : Installation::AssetFolders(settings.extraAssetFolders)) {
+        mixer->Preload(folder / "audio" / "sfx");
+    }
+    return mixer;
+}
+
+}  // namespace
 
 Game::Game(const GameSettings& settings, IClock& clock, Window* window, Vec2 screenSize)
     : _types(GameTypes()),
       _device({.unattended = settings.unattended}),
+      _audioOutput(OpenAudioOutput(settings)),
       _engine({settings.dataFolder, settings.seed}, clock),
       _window(window) {
     Screen::SetSize(screenSize);
@@ -19,6 +33,7 @@ Game::Game(const GameSettings& settings, IClock& clock, Window* window, Vec2 scr
 
     _engine.Store().Provide<IDevice>(_device);
     _engine.Store().Provide<IInferenceRuntime>(_inference);
+    if (_audioOutput) _engine.Store().Provide<IAudioOutput>(*_audioOutput);
 
     _engine.OnDraw.Subscribe(this, [this] {
         if (_drawsEachFrame) Draw();

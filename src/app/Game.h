@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace vantor {
 
+class IAudioOutput;
 class Window;
 
 struct GameSettings {
@@ -44,6 +46,7 @@ private:
     TypeRegistry _types;
     DesktopDevice _device;
     OpenCvInference _inference;
+    std::unique_ptr<IAudioOutput> _audioOutput;  // null when the game is silent
 
     // What the engine is provided with stands above it, and what reads the engine below.
     Engine _engine;
