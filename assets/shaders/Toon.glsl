@@ -1,0 +1,71 @@
+// Fighters: two soft bands of light, a rim and a highlight, and an ink line round them.
+//   _Softness      the width of the step from shade to light
+//   _Rim           the strength of the rim light
+//   _Highlight     the strength of the highlight on a shape with a gloss of 1
+//   _OutlineWidth  in world units; 0 saves the pass
+//   _OutlineColor  its alpha is how far it covers a darkened colour of the shape itself
+#include "Frame.glsl"
+
+#ifdef OUTLINE
+flat VARYING vec3 vInk;
+#else
+VARYING vec3 vNormal;
+VARYING vec3 vColor;
+VARYING vec2 vFinish;
+flat VARYING vec3 vToEye;
+flat VARYING vec4 vHalfway;  // w: visibility
+#endif
+
+#ifdef VERTEX
+#include "MeshVertex.glsl"
+
+uniform float _OutlineWidth;
+uniform vec4 _OutlineColor;
+
+void main() {
+    vec3 world = WorldPosition();
+    vec3 normal = WorldNormal();
+    vec3 toEye = normalize(uEye.xyz - world);
+#ifdef OUTLINE
+    // The back faces of a slightly larger body. Set back a little, so that shapes that merely touch get no line.
+    float distance = dot(world - uEye.xyz, uViewForward.xyz);
+    float pixel = 2.0 * distance * length(uViewUp.xyz) / uLens.w;
+    float width = clamp(_OutlineWidth, pixel * uLens.w / 700.0, pixel * uLens.w / 300.0) * aFinish.z;
+    gl_Position = uViewProjection * vec4(world + normal * width - toEye * _OutlineWidth, 1.0);
+    vInk = mix(uFogColor.rgb, mix(aColor.rgb * 0.45, _OutlineColor.rgb, _OutlineColor.a), Visibility(distance));
+#else
+    gl_Position = uViewProjection * vec4(world, 1.0);
+    vNormal = normal;
+    vColor = aColor.rgb;
+    vFinish = aFinish.xy;
+    vToEye = toEye;
+    vHalfway = vec4(normalize(toEye + uToLight.xyz), Visibility(gl_Position.w));
+#endif
+}
+
+#else
+uniform float _Softness;
+uniform float _Rim;
+uniform float _Highlight;
+out vec4 oColor;
+
+void main() {
+#ifdef OUTLINE
+    oColor = vec4(vInk, 1.0);
+#else
+    vec3 normal = normalize(vNormal);
+    float facing = dot(normal, uToLight.xyz);
+    float lit = smoothstep(0.12 - _Softness, 0.12 + _Softness, facing) * (0.74 + 0.36 * facing);
+    vec3 color = vColor * (AmbientLight(normal) + uKeyLight.rgb * lit);
+
+    // Shade deepens a colour instead of greying it.
+    color *= mix(vColor * 0.22 + 0.86, vec3(1.03), min(lit * 1.3, 1.0));
+
+    float edge = smoothstep(0.56, 0.8, 1.0 - dot(normal, vToEye)) * clamp(0.75 - facing * 0.55 + normal.y * 0.45, 0.0, 1.0);
+    color += uRimLight.rgb * (vColor * 0.55 + 0.45) * (edge * _Rim);
+    color += smoothstep(0.955, 0.985, dot(normal, vHalfway.xyz)) * vFinish.y * _Highlight;
+
+    oColor = vec4(mix(uFogColor.rgb, mix(color, vColor, vFinish.x), vHalfway.w), 1.0);
+#endif
+}
+#endif
