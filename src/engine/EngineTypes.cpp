@@ -4,6 +4,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/graphics/GraphicsTypes.h"
 
 namespace vantor {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAsset<Template>("Template");
     types.AddComponent<AudioSource>("AudioSource");
     types.AddComponent<Camera>("Camera");
+    RegisterGraphicsTypes(types);
 }
 
 }  // namespace vantor

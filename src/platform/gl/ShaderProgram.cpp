@@ -68,7 +68,7 @@ GLuint Link(std::string_view path, std::string_view variant) {
     TextBuffer complaint{};
     glGetProgramInfoLog(program, complaint.size(), nullptr, complaint.data());
     glDeleteProgram(program);
-    throw AssetError(path, {}, complaints.empty() ? complaint.data() : complaints);
+    throw AssetError(fmt::format("{}: {}", path, complaints.empty() ? complaint.data() : complaints));
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantor {
+
+class TypeRegistry;
+
+void RegisterGraphicsTypes(TypeRegistry& types);
+
+}  // namespace vantor
