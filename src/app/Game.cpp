@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "platform/MixerOutput.h"
 #include "platform/Window.h"
+#include "platform/painter/UIPainter.h"
 
 namespace vantor {
 namespace {
@@ -35,6 +36,7 @@ Game::Game(const GameSettings& settings, IClock& clock, Window* window, Vec2 scr
     _engine.Store().Provide<IInferenceRuntime>(_inference);
     if (_audioOutput) _engine.Store().Provide<IAudioOutput>(*_audioOutput);
 
+    if (_window) _painter = std::make_unique<UIPainter>();
     _engine.OnDraw.Subscribe(this, [this] {
         if (_drawsEachFrame) Draw();
     });
@@ -50,6 +52,7 @@ void Game::RunFrame(float seconds) {
 
 void Game::Draw() {
     if (!_window) return;
+    _painter->Paint();
 }
 
 }  // namespace vantor

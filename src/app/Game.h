@@ -13,6 +13,7 @@
 namespace vantor {
 
 class IAudioOutput;
+class UIPainter;
 class Window;
 
 struct GameSettings {
@@ -52,6 +53,7 @@ private:
     Engine _engine;
 
     Window* _window;
+    std::unique_ptr<UIPainter> _painter;  // null without a window
     bool _drawsEachFrame = true;
     bool _showsGizmos = false;
 };

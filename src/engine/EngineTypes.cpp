@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/ui/UITypes.h"
 
 namespace vantor {
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddComponent<AudioSource>("AudioSource");
     types.AddComponent<Camera>("Camera");
     RegisterGraphicsTypes(types);
+    RegisterUITypes(types);
 }
 
 }  // namespace vantor

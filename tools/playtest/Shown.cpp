@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/ui/UISystem.h"
 
 namespace vantor {
 namespace {
@@ -19,10 +20,11 @@ const SceneObject* FindActive(std::string_view name) {
 }  // namespace
 
 bool IsShown(std::string_view name) {
-    return FindActive(name) != nullptr;
+    return FindActive(name) || UISystem::Current().Locate(name);
 }
 
 std::optional<Vec2> CenterOfShown(std::string_view name) {
+    if (const auto center = UISystem::Current().Locate(name)) return center;
     const SceneObject* object = FindActive(name);
     if (!object || !Camera::Main()) return std::nullopt;
     return Camera::Main()->WorldToScreenPoint(object->Position());

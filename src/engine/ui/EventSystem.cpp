@@ -84,10 +84,6 @@ void EventSystem::OnDisable() {
     std::erase(AppState<EnabledEventSystems>().all, Handle(this));
 }
 
-void EventSystem::OnApplicationPause(bool) {
-    LetGo();
-}
-
 EventSystem::Hit EventSystem::HitAt(Vec2 pixel) {
     const bool held = Engine::Current().IsHeld();
     for (const UILayout::Node& node : std::views::reverse(UISystem::Current().Layout().Nodes())) {

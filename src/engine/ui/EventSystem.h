@@ -26,7 +26,6 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnApplicationPause(bool paused) override;
 
     static Hit HitAt(Vec2 pixel);
     bool Press(Vec2 position);

@@ -1,0 +1,132 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/InterfaceTest.h"
+#include "engine/ui/Slider.h"
+
+namespace vantor {
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+constexpr Vec2 ON_BUTTON{540, 960};
+constexpr Vec2 ELSEWHERE{100, 100};
+
+class EventSystemTest : public InterfaceTest {
+protected:
+    EventSystemTest() {
+        SpawnCanvas(R"({"Decoration": {"components": {"Image": {}}},
+            "Go": {"components": {"Rect": {"size": [200, 100]}, "Button": {}},
+                   "children": {"Label": {"components": {"Text": {"text": "Go"}}}}}})");
+        Go().OnClick.Subscribe(this, [this] { ++clicks; });
+        Pointer::Current().OnPressed.Subscribe(this, [this] { ++strokes; });
+    }
+
+    static Button& Go() { return *Named("Go").Get<Button>(); }
+
+    int clicks = 0;
+    int strokes = 0;
+};
+
+TEST_F(EventSystemTest, APressOnAButtonNeverStartsAStroke) {
+    TapAt(ON_BUTTON);
+    EXPECT_EQ(clicks, 1);
+
+    Send(Kind::Down, ON_BUTTON);
+    Send(Kind::Move, ELSEWHERE);
+    Send(Kind::Up, ELSEWHERE);
+    Send(Kind::Down, ON_BUTTON);
+    Send(Kind::Cancel, ON_BUTTON);
+    Go().SetInteractable(false);
+    TapAt(ON_BUTTON);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(strokes, 0);
+}
+
+TEST_F(EventSystemTest, AStrokePassesDecorationAndMayEndOnAButton) {
+    Send(Kind::Down, ELSEWHERE);
+    Send(Kind::Move, ON_BUTTON);
+    Send(Kind::Up, ON_BUTTON);
+    EXPECT_EQ(strokes, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, APopupBlocksFromTheMomentItShows) {
+    SceneObject& popup =
+        SpawnCanvas(R"({"Dim": {"components": {"Image": {"blocks": true}, "Transition": {"scale": 0}}}})", 1);
+    popup.SetActive(false);
+    Go().OnClick.Subscribe(this, [&popup] { popup.SetActive(true); });
+
+    PostTap("Go");
+    PostTap("Go");
+    TapAt(ELSEWHERE);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(strokes, 0);
+}
+
+TEST_F(EventSystemTest, AButtonThatGoesAwayUnderTheFingerIsNotClicked) {
+    Send(Kind::Down, ON_BUTTON);
+    Named("Go").SetActive(false);
+    Send(Kind::Up, ON_BUTTON);
+    Named("Go").SetActive(true);
+    Send(Kind::Down, ON_BUTTON);
+    Named("Go").Destroy();
+    RunFrames(1);
+    Send(Kind::Up, ON_BUTTON);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, AGroupPutsItsButtonsOutOfUseOrLetsPressesThrough) {
+    SceneObject& locked =
+        SpawnCanvas(R"({"Top": {"components": {"CanvasGroup": {"interactable": false}, "Button": {}}}})");
+    Named("Top").Get<Button>()->OnClick.Subscribe(this, [] { FAIL(); });
+    TapAt(ON_BUTTON);
+    EXPECT_EQ(clicks, 0);
+
+    locked.SetActive(false);
+    SpawnCanvas(R"({"Ghost": {"components": {"CanvasGroup": {"blocks": false}, "Button": {}}}})");
+    TapAt(ON_BUTTON);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, WhileHeldOnlyWhatRunsWhileHeldTakesInput) {
+    SpawnCanvas(R"({"Close": {"components": {"Rect": {"anchor": "TopLeft", "size": [200, 200]}, "Button": {}}}})")
+        .RunWhileHeld();
+    Named("Close").Get<Button>()->OnClick.Subscribe(this, [this] { engine->Release(); });
+    engine->Hold();
+    TapAt(ON_BUTTON);
+    EXPECT_EQ(clicks, 0);
+    TapAt(ELSEWHERE);
+    EXPECT_FALSE(engine->IsHeld());
+}
+
+TEST_F(EventSystemTest, ASliderFollowsTheFingerUnlessOutOfUse) {
+    SpawnCanvas(R"({"Volume": {
+        "components": {"Rect": {"anchor": "TopLeft", "size": [400, 200]}, "Slider": {"knob": "Knob"}},
+        "children": {"Knob": {"components": {"Rect": {"size": [40, 40]}}}}}})");
+    Slider& slider = *Named("Volume").Get<Slider>();
+    Send(Kind::Down, {100, 50});
+    EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
+    Send(Kind::Move, {900, 700});
+    Send(Kind::Up, {900, 700});
+    EXPECT_EQ(EdgesOf("Knob"), (Edges{360, 80, 400, 120}));
+
+    slider.SetInteractable(false);
+    TapAt({100, 50});
+    EXPECT_EQ(slider.Value(), 1);
+}
+
+TEST_F(EventSystemTest, AnImmediateButtonReportsEachClickOnce) {
+    int presses = 0;
+    Gui::Current().OnPass.Subscribe(this, [&presses](Gui& gui) {
+        presses += gui.Button({{50, 50}, {150, 150}}, "Logs");
+    });
+    RunFrames(1);
+    TapAt(ELSEWHERE);
+    PostTap("Logs");
+    RunFrames(3);
+    TapAt(ON_BUTTON);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(strokes, 0);
+}
+
+}  // namespace
+}  // namespace vantor

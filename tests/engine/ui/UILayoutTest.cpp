@@ -1,0 +1,114 @@
+#include "engine/assets/Resources.h"
+#include "engine/core/Guard.h"
+#include "engine/ui/InterfaceTest.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+
+namespace vantor {
+namespace {
+
+using UILayoutTest = InterfaceTest;
+
+TEST_F(UILayoutTest, PlacesRectanglesByAnchorSizeAndMargin) {
+    const std::pair<std::string, Edges> cases[] = {
+        {R"({})", {0, 0, 1080, 1920}},
+        {R"({"size": [100, 200]})", {490, 860, 590, 1060}},
+        {R"({"anchor": "TopRight", "at": [-40, 30], "size": [100, 50]})", {940, 30, 1040, 80}},
+        {R"({"anchor": "Bottom", "size": [-80, 120]})", {40, 1800, 1040, 1920}},
+        {R"({"area": [0.5, 0, 1, 0.5], "margin": [10, 20, 30, 40]})", {550, 20, 1050, 920}},
+        {R"({"anchor": [0.25, 0], "size": [80, 10]})", {250, 0, 330, 10}},
+    };
+    for (const auto& [rect, edges] : cases) {
+        SceneObject& canvas = SpawnCanvas(R"({"Box": {"components": {"Rect": )" + rect + "}}}");
+        EXPECT_EQ(EdgesOf("Box"), edges) << rect;
+        canvas.Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST_F(UILayoutTest, KeepsTheReferenceAreaInsideAnyScreen) {
+    SpawnCanvas(R"({"Box": {"components": {"Rect": {"size": [1080, 1920]}}}})");
+    Screen::SetSize({450, 1000});
+    EXPECT_EQ(EdgesOf("Box"), (Edges{0, 100, 450, 900}));
+    Screen::SetSize({1281, 720});
+    EXPECT_EQ(EdgesOf("Box"), (Edges{438, 0, 843, 720}));
+}
+
+TEST_F(UILayoutTest, AppliesTheObjectsTransformAboutThePivotAndHandsItDown) {
+    SpawnCanvas(R"({"Arm": {"rotation": [0, 0, 90], "scale": [2, 2, 2],
+        "components": {"Rect": {"anchor": "TopLeft", "at": [100, 100], "size": [20, 100], "pivot": "Bottom"}},
+        "children": {"Tip": {"components": {"Rect": {"anchor": "Top", "size": [10, 10]}}}}}})");
+    EXPECT_EQ(EdgesOf("Tip"), (Edges{290, 190, 310, 210}));
+
+    Named("Tip").Get<RectTransform>()->SetScreenPosition({500, 600});
+    EXPECT_EQ(EdgesOf("Tip"), (Edges{490, 590, 510, 610}));
+}
+
+TEST_F(UILayoutTest, ARowSharesWhatItsFixedChildrenLeave) {
+    SpawnCanvas(
+        R"({"Row": {"components": {"Rect": {"anchor": "TopLeft", "size": [520, 40]}, "RowLayout": {"spacing": 10}},
+        "children": {"A": {}, "Hidden": {"active": false}, "B": {"components": {"Rect": {"size": [100, 20]}}}, "C": {}}}})");
+    EXPECT_EQ(EdgesOf("A"), (Edges{0, 0, 200, 40}));
+    EXPECT_EQ(EdgesOf("B"), (Edges{210, 10, 310, 30}));
+    EXPECT_EQ(EdgesOf("C"), (Edges{320, 0, 520, 40}));
+
+    Named("A").SetActive(false);
+    Named("C").Destroy();
+    EXPECT_EQ(EdgesOf("B"), (Edges{210, 10, 310, 30})) << "alone, it is centred";
+}
+
+TEST_F(UILayoutTest, AGridWrapsAndGrows) {
+    SpawnCanvas(R"({"Grid": {"components": {"Rect": {"anchor": "TopLeft", "size": [310, 50]},
+        "GridLayout": {"cell": [100, 80], "spacing": [10, 20], "padding": 5, "columns": 2}},
+        "children": {"A": {}, "B": {}, "C": {}}}})");
+    EXPECT_EQ(EdgesOf("B"), (Edges{160, 5, 260, 85}));
+    EXPECT_EQ(EdgesOf("C"), (Edges{50, 105, 150, 185}));
+    EXPECT_EQ(EdgesOf("Grid"), (Edges{0, 0, 310, 190}));
+}
+
+TEST_F(UILayoutTest, ATransitionMovesThePictureOnRealTimeAndLeavesThePlace) {
+    SpawnCanvas(R"({"Box": {"components": {"Image": {}, "Transition": {"offset": [300, 0], "duration": 0.5}}}})");
+    const auto frame = [] { return UISystem::Current().Layout().DrawList().front().frame; };
+    EXPECT_EQ(frame().toScreen.origin.x, 300);
+    EXPECT_EQ(frame().alpha, 0);
+    EXPECT_EQ(EdgesOf("Box")[0], 0);
+
+    Time::SetScale(0);
+    RunSeconds(0.6f);
+    EXPECT_EQ(frame().toScreen.origin.x, 0);
+    EXPECT_EQ(frame().alpha, 1);
+
+    Named("Box").SetActive(false);
+    Named("Box").SetActive(true);
+    EXPECT_EQ(frame().alpha, 0);
+}
+
+TEST_F(UILayoutTest, LocatesTheTopmostObjectThenTextsAndToastsInTurn) {
+    const std::string ok = R"({"Ok": {"components": {"Text": {"text": "Got it"}, "Rect": {"size": [10, 10], "at": )";
+    SceneObject& upper = SpawnCanvas(ok + "[100, 0]}}}}", 5);
+    SpawnCanvas(ok + "[0, 0]}}}}");
+    UISystem& ui = UISystem::Current();
+    EXPECT_EQ(ui.Locate("Ok"), Vec2(640, 960));
+    upper.SetActive(false);
+    EXPECT_EQ(ui.Locate("Got"), Vec2(540, 960));
+
+    for (const char* message : {"First", "First", "Second"}) Toasts::Current().Show(message);
+    RunSeconds(1);
+    EXPECT_TRUE(ui.Locate("First") && !ui.Locate("Second"));
+    RunSeconds(Toasts::SHORT_SECONDS);
+    EXPECT_TRUE(!ui.Locate("First") && ui.Locate("Second"));
+    RunSeconds(Toasts::SHORT_SECONDS);
+    EXPECT_FALSE(ui.Locate("Second"));
+}
+
+TEST_F(UILayoutTest, ASpriteTellsItsSizeAndBordersOrNamesItsFile) {
+    WriteAsset("a.svg", R"(<svg stroke-width="3" width="160" height="140.5" data-border="1 2 3 4"><g/></svg>)");
+    EXPECT_EQ(Resources::Load<Sprite>("a.svg").Size(), Vec2(160, 140.5f));
+    EXPECT_EQ(Resources::Load<Sprite>("a.svg").Border(), Vec4(1, 2, 3, 4));
+
+    WriteAsset("cut.svg", "<svg wid");
+    EXPECT_THROW(Spawn(R"({"components": {"Image": {"sprite": "cut.svg"}}})"), AssetError);
+}
+
+}  // namespace
+}  // namespace vantor
