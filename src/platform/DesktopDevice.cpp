@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Toasts.h"
 
 namespace vantor {
 namespace {
@@ -67,6 +69,18 @@ void DesktopDevice::PlayHaptic(HapticPreset preset) {
         if (!joystick) joystick = SDL_JoystickOpen(i);
         if (joystick) SDL_JoystickRumble(joystick, rumble.lowMotor, rumble.highMotor, rumble.milliseconds);
     }
+}
+
+void DesktopDevice::WriteSystemLog(LogLevel level, std::string_view line) {
+    Log::Write(level, line, LogChannel::Services);
+}
+
+void DesktopDevice::ShowToast(std::string_view message, ToastLength length) {
+    Toasts::Current().Show(std::string(message), length == ToastLength::Long);
+}
+
+void DesktopDevice::OpenWifiPicker() {
+    throw std::runtime_error("a desktop has no Wi-Fi picker");
 }
 
 }  // namespace vantor

@@ -35,6 +35,14 @@ public:
     void OpenUrl(const std::string& url) override;
     void SetNeverSleep(bool neverSleep) override;
     void PlayHaptic(HapticPreset preset) override;
+    std::string PackageIdentifier() const override { return "com.zelvoworks.vantor"; }
+
+    /// The engine's log and toasts stand in for the system's. There is no advertising id and no Wi-Fi picker.
+    void WriteSystemLog(LogLevel level, std::string_view line) override;
+    std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
+    bool HasActivity() const override { return true; }
+    void ShowToast(std::string_view message, ToastLength length) override;
+    void OpenWifiPicker() override;
 
 private:
     int _memoryMegabytes;

@@ -1,9 +1,12 @@
 #include "progression/ProgressionTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "progression/RateUs.h"
 
 namespace vantor {
 
-void RegisterProgressionTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterProgressionTypes(TypeRegistry& types) {
+    types.AddComponent<RateUs>("RateUs");
+}
 
 }  // namespace vantor

@@ -28,6 +28,7 @@ void Pointer::Dispatch(const PointerEvent& event) {
     using Kind = PointerEvent::Kind;
     _position = event.position;
     const bool ends = event.kind == Kind::Up || event.kind == Kind::Cancel || event.kind == Kind::Down;
+    if (ends) _touching = event.kind == Kind::Down;
     if (ends && std::exchange(_pressed, false)) OnReleased.Raise();
 
     const bool taken = _filter && _filter->Filter(event);

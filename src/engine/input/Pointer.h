@@ -43,6 +43,9 @@ public:
     /// True during a press that belongs to the game.
     bool IsPressed() const { return _pressed; }
 
+    /// True during any press, also one that the interface took.
+    bool IsTouching() const { return _touching; }
+
     /// A press that the interface did not take begins or ends. A pause ends it too; none begins while the app is held.
     Event<> OnPressed;
     Event<> OnReleased;
@@ -55,6 +58,7 @@ private:
     Handle<IPointerFilter> _filter;
     Vec2 _position{0};
     bool _pressed = false;
+    bool _touching = false;
 };
 
 }  // namespace vantor

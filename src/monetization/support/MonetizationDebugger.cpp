@@ -1,0 +1,37 @@
+#include "monetization/support/MonetizationDebugger.h"
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Gui.h"
+#include "monetization/support/MonetizationConstants.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr float LIFETIME = 10;         // game seconds
+constexpr Vec2 HIT_AREA{0.2f, 0.25f};  // shares of the screen's width and height
+constexpr Color TRANSPARENT = WHITE.WithAlpha(0);
+
+}  // namespace
+
+void MonetizationDebugger::OnCreate() {
+    bottomRight = {Screen::Size() * (1.0f - HIT_AREA), Screen::Size()};
+    Gui::Current().OnPass.Subscribe(this, &MonetizationDebugger::OnGUI);
+}
+
+void MonetizationDebugger::OnStart() {
+    Start(Expire());
+}
+
+void MonetizationDebugger::OnGUI(Gui& gui) {
+    if (gui.Button(bottomRight, "Use Logs", TRANSPARENT) && ++logsCount == REQUIRED_TAPS) {
+        MonetizationConstants::EnableLogs();
+    }
+}
+
+Routine MonetizationDebugger::Expire() {
+    co_await Seconds(LIFETIME);
+    Object().Destroy();
+}
+
+}  // namespace vantor
