@@ -1,5 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorStates.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +13,10 @@
 namespace vantor {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    types.AddAsset<AnimationClip>("AnimationClip");
+    types.AddAsset<AnimatorStates>("AnimatorStates");
     types.AddAsset<Template>("Template");
+    types.AddComponent<Animator>("Animator");
     types.AddComponent<AudioSource>("AudioSource");
     types.AddComponent<Camera>("Camera");
     RegisterGraphicsTypes(types);

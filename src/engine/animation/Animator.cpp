@@ -1,0 +1,161 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorStates.h"
+#include "engine/animation/IAnimationEventTarget.h"
+#include "engine/assets/Fields.h"
+#include "engine/core/AppState.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr float FULL_TURN = 360;
+
+}  // namespace
+
+void Animator::Describe(Fields& fields) {
+    fields("_states", _states)("_startState", _startState)("_speed", _speed)("_applyRootMotion", _applyRootMotion);
+    fields.Check(_states != nullptr, "_states", "is missing");
+    fields.Check(HasState(_startState), "_startState", "is not one of the states");
+    fields.Check(_speed >= 0, "_speed", "must not be negative");
+}
+
+void Animator::CrossFade(std::string_view state, float seconds) {
+    if (!HasState(state)) {
+        Log::Error("[Animator] '{}' has no state '{}'.", Object().Name(), state);
+        return;
+    }
+
+    _fade = _hasPosed ? Fade{.from = BlendedPose(), .duration = seconds} : Fade{};
+    const auto& [name, entered] = *_states->All().find(state);
+    _playback = {.name = &name, .state = &entered};
+    ++_stateChanges;
+
+    // Out of a spin or a flip, take the short way round.
+    _fade.from.turn += FULL_TURN * glm::round((ClipPose().turn - _fade.from.turn) / FULL_TURN);
+}
+
+bool Animator::HasState(std::string_view state) const {
+    return _states && _states->Find(state);
+}
+
+const std::string& Animator::StateName() const {
+    return _playback.name ? *_playback.name : _startState;
+}
+
+void Animator::SetSpeed(float speed) {
+    _speed = std::max(speed, 0.0f);
+}
+
+void Animator::Advance(float seconds) {
+    if (!_rig) return;
+    if (!_playback.state) CrossFade(_startState, 0);
+    Play(seconds);
+
+    // An event may have disabled the animator.
+    if (!_playback.state || !IsActiveAndEnabled()) return;
+    _rig->Apply(BlendedPose());
+    _hasPosed = true;
+}
+
+void Animator::OnCreate() {
+    _rig.emplace(Object());
+}
+
+void Animator::OnEnable() {
+    AppState<AnimationSystem>().Add(*this);
+}
+
+void Animator::OnDisable() {
+    AppState<AnimationSystem>().Remove(*this);
+    if (_rig) _rig->RestoreSizes();
+    _playback = {};
+    _hasPosed = false;
+    ++_stateChanges;
+}
+
+// Plays from stop to stop (the events and the clip's end), as what happens at one may change all that follows it.
+void Animator::Play(float seconds) {
+    while (_playback.state && _speed > 0) {
+        const AnimationClip& clip = *_playback.state->clip;
+        const bool stopsAtEvent = _playback.nextEvent < clip.Events().size();
+        const float stop = stopsAtEvent ? clip.Events()[_playback.nextEvent].time : clip.Length();
+        const float reached = _playback.time + seconds * _speed;
+        if (reached < stop) return PlayTo(reached);
+
+        seconds = (reached - stop) / _speed;
+        PlayTo(stop);
+        if (!(stopsAtEvent ? FireNextEvent() : PassClipEnd())) break;
+    }
+    // A clip shorter than its fade still has to be faded in to the end.
+    if (_playback.state && _playback.time == _playback.state->clip->Length()) _fade.elapsed += seconds * _speed;
+}
+
+void Animator::PlayTo(float time) {
+    const float travelled = _applyRootMotion ? ClipPose().travel : 0;
+    _fade.elapsed += time - _playback.time;
+    _playback.time = time;
+    if (!_applyRootMotion) return;
+
+    const Transform& model = Object().WorldTransform();
+    const Vec3 step = model.rotation * (model.scale * FORWARD) * (ClipPose().travel - travelled);
+    SceneObject& root = Object().Parent() ? *Object().Parent() : Object();
+    root.SetPosition(root.Position() + step);
+}
+
+bool Animator::FireNextEvent() {
+    const AnimationEvent& event = _playback.state->clip->Events()[_playback.nextEvent++];
+    const unsigned stateChanges = _stateChanges;
+    if (!event.once || !_playback.hasLooped) Guarded(event.call, [&] { Call(event); });
+
+    // A state entered by an event starts in the next frame, or two that enter each other would never stop.
+    return stateChanges == _stateChanges;
+}
+
+bool Animator::PassClipEnd() {
+    const AnimatorState& state = *_playback.state;
+    if (!state.next.empty()) {
+        CrossFade(state.next, state.fadeOut);
+    } else if (state.clip->Loops()) {
+        _playback = {.name = _playback.name, .state = &state, .hasLooped = true};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Animator::Call(const AnimationEvent& event) {
+    const int value = _playback.state->mirrored ? event.mirroredValue.value_or(event.value) : event.value;
+    bool hasTarget = false;
+    for (std::size_t i = 0; i < Object().Components().size(); ++i) {
+        auto* target = dynamic_cast<IAnimationEventTarget*>(Object().Components()[i].get());
+        if (target && target->CallAnimationEvent(event.call, value)) return;
+        hasTarget = hasTarget || target;
+    }
+    if (hasTarget) {
+        Log::Error("[Animator] Nothing on '{}' answers the event '{}' of '{}'.", Object().Name(), event.call,
+                   StateName());
+    }
+}
+
+Pose Animator::ClipPose() const {
+    return _playback.state->clip->Sample(_playback.time, _playback.state->mirrored);
+}
+
+Pose Animator::BlendedPose() const {
+    const Pose target = ClipPose();
+    if (_fade.elapsed >= _fade.duration) return target;
+
+    const float progress = SmoothStep(_fade.elapsed / _fade.duration);
+    Pose pose = Blend(_fade.from, target, progress);
+    LiftSteppingFeet(pose, _fade.from, target, progress);
+    return pose;
+}
+
+}  // namespace vantor

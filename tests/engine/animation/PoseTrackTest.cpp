@@ -1,0 +1,50 @@
+#include "engine/animation/PoseTrack.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace vantor {
+namespace {
+
+Pose Travelled(float travel) {
+    Pose pose;
+    pose.travel = travel;
+    return pose;
+}
+
+TEST(PoseTrackTest, EveryEaseArrivesAndOnlyOvershootGoesPastTheKey) {
+    for (const KeyEase ease : {KeyEase::Smooth, KeyEase::Linear, KeyEase::In, KeyEase::Out, KeyEase::Snap,
+                               KeyEase::Overshoot}) {
+        PoseTrack track;
+        track.Add(0, KeyEase::Smooth, Travelled(-50));
+        track.Add(1, KeyEase::Smooth, Travelled(0));
+        track.Add(2, ease, Travelled(1));
+        track.Add(3, KeyEase::Smooth, Travelled(50));
+
+        float farthest = 0;
+        for (float time = 1; time < 2; time += 0.01f) farthest = std::max(farthest, track.Sample(time).travel);
+        EXPECT_EQ(farthest > 1.001f, ease == KeyEase::Overshoot);
+        EXPECT_NEAR(track.Sample(1.0001f).travel, 0, 0.01f);
+        EXPECT_NEAR(track.Sample(1.9999f).travel, 1, 0.01f);
+    }
+}
+
+TEST(PoseTrackTest, AStandingFootStaysPutWhileTheOtherStepsOverTheFloor) {
+    Pose stepped = Travelled(0.3f);
+    stepped[Limb::LeftFoot].at.z = -0.3f;
+    stepped[Limb::RightFoot].at.z = 0.3f;
+    PoseTrack track;
+    track.Add(0, KeyEase::Smooth, Pose());
+    track.Add(1, KeyEase::Smooth, stepped);
+    track.Add(2, KeyEase::Smooth, Travelled(2));
+
+    for (const float time : {0.2f, 0.5f, 0.8f}) {
+        const Pose pose = track.Sample(time);
+        EXPECT_LT(glm::length(pose[Limb::LeftFoot].at + FORWARD * pose.travel), 1e-5f);
+        EXPECT_GT(pose[Limb::RightFoot].at.y, 0.05f);
+    }
+}
+
+}  // namespace
+}  // namespace vantor
