@@ -65,7 +65,9 @@ void main() {
 
     float pixel = 2.0 * length(uViewUp.xyz) / uLens.w;
     float disc = clamp((_SunSize - angle) / pixel, 0.0, 1.0);
+#ifdef STARS
     color += Starlight(ray) * _Stars * rise * (1.0 - disc);
+#endif
     float bite = length(fromSun - vec3(0.92, 0.4, 0.0) * (_SunSize * mix(2.1, 0.25, sqrt(_Crescent))));
     oColor = vec4(mix(color, _SunColor.rgb, disc * _SunColor.a * clamp((bite - _SunSize) / pixel, 0.0, 1.0)), 1.0);
 }

@@ -5,6 +5,14 @@
 
 namespace vantor {
 
+Bounds Bounds::Transformed(const Mat4& matrix) const {
+    if (IsEmpty()) return {};
+    const Vec3 center = matrix * Vec4(Center(), 1);
+    Vec3 reach{0};
+    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(matrix[axis])) * (Size()[axis] / 2);
+    return {center - reach, center + reach};
+}
+
 Frustum::Frustum(const Mat4& toClip) {
     const Mat4 rows = glm::transpose(toClip);
     for (int axis = 0; axis < 3; ++axis) {

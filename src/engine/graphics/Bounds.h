@@ -19,6 +19,9 @@ struct Bounds {
         max = glm::max(max, other.max);
     }
 
+    /// The least box that holds this one after the transform.
+    Bounds Transformed(const Mat4& matrix) const;
+
     bool IsEmpty() const { return min.x > max.x; }
     Vec3 Center() const { return (min + max) / 2.0f; }
     Vec3 Size() const { return max - min; }

@@ -7,7 +7,7 @@ namespace vantor {
 class Material;
 
 /// A full-screen pass over the picture of the camera on the same object. Effects run in the order they were enabled,
-/// after the meshes and the sky and before particles and lines.
+/// before lines and the particles that are drawn on top.
 class ImageEffect : public Drawable<ImageEffect> {
 public:
     /// Called once for each frame drawn. Returns the material to render the source image through, its parameters set;

@@ -1,0 +1,32 @@
+#include "platform/render/LinePass.h"
+
+#include "engine/graphics/LineRenderer.h"
+#include "platform/render/Programs.h"
+
+namespace vantor {
+
+void LinePass::Draw(Vec3 eye, Programs& programs) {
+    LineRenderer::ForEachEnabled([&](const LineRenderer& line) {
+        line.BuildRibbon(_ribbon, eye);
+        if (_ribbon.Indices().empty()) return;
+        _buffer.SetVertices(std::as_bytes(_ribbon.Vertices()));
+        _buffer.SetIndices(_ribbon.Indices());
+
+        const ShaderProgram& program = programs.Use("shaders/Line.glsl");
+        program.Set("uOpacity", line.Opacity());
+        SetBlend(Blend::Alpha);
+        const auto paint = [&](Vec2 band, Color start, Color end, Color core) {
+            program.Set("uBand", band);
+            program.Set("uStartColor", start);
+            program.Set("uEndColor", end);
+            program.Set("uCoreColor", core);
+            _buffer.Draw(0, _ribbon.Indices().size());
+        };
+        const LineStyle& style = line.Style();
+        const float fill = 1 - style.outline;
+        if (style.outline > 0) paint({fill, 1}, style.outlineColor, style.outlineColor, style.outlineColor);
+        if (fill > 0) paint({-1, fill}, style.startColor, style.endColor, style.coreColor);
+    });
+}
+
+}  // namespace vantor

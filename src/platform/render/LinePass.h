@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/graphics/Ribbon.h"
+#include "platform/gl/VertexBuffer.h"
+
+namespace vantor {
+
+class Programs;
+
+/// Draws the ribbon of every line renderer. Its shader smooths its own edges.
+class LinePass {
+public:
+    void Draw(Vec3 eye, Programs& programs);
+
+private:
+    Ribbon _ribbon;
+    VertexBuffer _buffer{{{3}, {3}}};
+};
+
+}  // namespace vantor

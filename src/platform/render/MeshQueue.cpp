@@ -1,0 +1,85 @@
+#include "platform/render/MeshQueue.h"
+
+#include <algorithm>
+#include <glm/matrix.hpp>
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "platform/gl/ShaderProgram.h"
+
+namespace vantor {
+namespace {
+
+constexpr float SHADOW_REACH = 4;  // how far out of view a live caster may stand and still matter
+
+VertexBuffer NewMeshBuffer() {
+    return VertexBuffer({{3}, {3}, {4, GL_UNSIGNED_BYTE}, {4, GL_UNSIGNED_BYTE}});
+}
+
+bool MayShadeView(const Frustum& view, Bounds bounds) {
+    return !bounds.IsEmpty() && view.Sees({bounds.min - SHADOW_REACH, bounds.max + SHADOW_REACH});
+}
+
+}  // namespace
+
+void MeshDraw::Submit(const ShaderProgram& program, const Mat4& toClip) const {
+    const glm::mat3 linear(model);
+    program.Set("uModel", model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
+    if (isPosed) return buffer->Draw(0, geometry->indices.size());
+
+    const Frustum view(toClip * model);
+    for (const Geometry::Chunk& chunk : geometry->chunks) {
+        if (view.Sees(chunk.bounds)) buffer->Draw(chunk.firstIndex, chunk.indexCount);
+    }
+}
+
+void MeshQueue::Gather(const Frustum& view) {
+    _visible.clear();
+    _bakedCasters.clear();
+    _liveCasters.clear();
+    _posedInUse = 0;
+
+    const auto add = [&](const MeshDraw& draw, const auto& coarseTwin) {
+        if (view.Sees(draw.bounds)) {
+            const auto depthOf = [](const MeshDraw& other) { return other.bounds.min.z; };
+            _visible.insert(std::ranges::upper_bound(_visible, depthOf(draw), {}, depthOf), draw);
+        }
+        if (draw.look->GetShadows() == Shadows::Baked && !draw.bounds.IsEmpty()) _bakedCasters.push_back(draw);
+        if (draw.look->GetShadows() == Shadows::Live && MayShadeView(view, draw.bounds)) {
+            _liveCasters.push_back(coarseTwin());
+        }
+    };
+    MeshRenderer::ForEachEnabled([&](const MeshRenderer& renderer) {
+        const MeshLook& look = renderer.Look();
+        const Mat4 model = renderer.Object().WorldTransform().ToMatrix();
+        add(Place(look, look.GetGeometry(), model), [&] { return Place(look, look.ShadowGeometry(), model); });
+    });
+    SkinnedMeshRenderer::ForEachEnabled([&](SkinnedMeshRenderer& renderer) {
+        const MeshLook& look = renderer.Look();
+        add(Pose(renderer, look.GetGeometry()), [&] { return Pose(renderer, look.ShadowGeometry()); });
+    });
+}
+
+MeshDraw MeshQueue::Place(const MeshLook& look, const Geometry& geometry, const Mat4& model) {
+    auto found = _rigidBuffers.find(&geometry);
+    if (found == _rigidBuffers.end()) {
+        found = _rigidBuffers.emplace(&geometry, NewMeshBuffer()).first;
+        found->second.SetVertices(std::as_bytes(std::span(geometry.vertices)), GL_STATIC_DRAW);
+        found->second.SetIndices(geometry.indices, GL_STATIC_DRAW);
+    }
+    return {&look, &geometry, &found->second, model, geometry.bounds.Transformed(model), false};
+}
+
+MeshDraw MeshQueue::Pose(SkinnedMeshRenderer& renderer, const Geometry& geometry) {
+    if (_posedInUse == _posedBuffers.size()) _posedBuffers.push_back({NewMeshBuffer()});
+    PosedBuffer& posed = _posedBuffers[_posedInUse++];
+    if (std::exchange(posed.geometry, &geometry) != &geometry) posed.buffer.SetIndices(geometry.indices, GL_STATIC_DRAW);
+
+    const Bounds bounds = renderer.Skin(geometry, _posedVertices);
+    posed.buffer.SetVertices(std::as_bytes(std::span(_posedVertices)));
+    return {&renderer.Look(), &geometry, &posed.buffer, Mat4(1), bounds, true};
+}
+
+}  // namespace vantor

@@ -1,0 +1,157 @@
+#include "platform/render/SceneRenderer.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
+#include "engine/graphics/ImageEffect.h"
+#include "engine/graphics/RenderSettings.h"
+#include "platform/render/FrameUniforms.h"
+#include "platform/render/GroundShadows.h"
+#include "platform/render/LinePass.h"
+#include "platform/render/Programs.h"
+#include "platform/render/SceneTarget.h"
+#include "platform/render/SpritePass.h"
+
+namespace vantor {
+namespace {
+
+enum class Stage { Scenery, Ground, Figures, Translucent };
+
+Stage StageOf(const MeshDraw& draw) {
+    if (draw.look->GetMaterial().GetBlend() != Blend::Opaque) return Stage::Translucent;
+    if (draw.look->GetShadows() == Shadows::Receive) return Stage::Ground;
+    return draw.isPosed ? Stage::Figures : Stage::Scenery;
+}
+
+void ResetState() {
+    for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(test);
+    SetBlend(Blend::Opaque);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void ClearTo(Color color, GLbitfield buffers) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(buffers);
+}
+
+}  // namespace
+
+class SceneRenderer::Passes {
+public:
+    void Draw(const Camera& camera, glm::ivec2 size, bool withGizmos);
+
+private:
+    void DrawWorld(const SceneObject& viewer, const RenderSettings& settings);
+    void DrawMeshes(Stage stage);
+    void DrawMesh(const MeshDraw& draw);
+    void DrawSky(const Material& sky);
+    void ApplyEffects(const Camera& camera);
+    void DrawGizmos();
+
+    Programs _programs;
+    MeshQueue _meshes;
+    GroundShadows _shadows;
+    SpritePass _sprites;
+    LinePass _lines;
+    GlBuffer _frameUniforms;
+    std::optional<SceneTarget> _target;
+    std::vector<const Material*> _effects;
+    Gizmos _gizmos;
+    Mat4 _toClip{1};
+};
+
+void SceneRenderer::Passes::Draw(const Camera& camera, glm::ivec2 size, bool withGizmos) {
+    if (!_target || _target->Size() != size) _target.emplace(size);
+    const RenderSettings& settings = RenderSettings::Current();
+    FrameUniforms frame(camera, settings, size);
+    _toClip = frame.viewProjection;
+    _meshes.Gather(Frustum(_toClip));
+    _shadows.Aim(_meshes, frame);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _frameUniforms);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+
+    _shadows.Draw(_meshes, _programs);
+    DrawWorld(camera.Object(), settings);
+    ApplyEffects(camera);
+
+    _lines.Draw(frame.eye, _programs);
+    _sprites.DrawParticles(true, camera.Object(), _programs);
+    if (withGizmos) DrawGizmos();
+}
+
+// Whatever is likely to hide the most comes first, so that few pixels are shaded twice.
+void SceneRenderer::Passes::DrawWorld(const SceneObject& viewer, const RenderSettings& settings) {
+    _target->Bind();
+    ClearTo(settings.fog.color, GL_DEPTH_BUFFER_BIT | (settings.skybox ? 0 : GL_COLOR_BUFFER_BIT));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    DrawMeshes(Stage::Scenery);
+    DrawMeshes(Stage::Ground);
+    if (settings.skybox) DrawSky(*settings.skybox);
+
+    // But the fighters have most of the triangles: the device can fill in the rest while those are being prepared.
+    glFlush();
+    DrawMeshes(Stage::Figures);
+    DrawMeshes(Stage::Translucent);
+    _sprites.DrawParticles(false, viewer, _programs);
+    ResetState();
+}
+
+void SceneRenderer::Passes::DrawMeshes(Stage stage) {
+    const std::span<const MeshDraw> draws = _meshes.Visible();
+    glEnable(GL_CULL_FACE);
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const MeshDraw& draw = draws[stage == Stage::Translucent ? draws.size() - 1 - i : i];
+        if (StageOf(draw) == stage) DrawMesh(draw);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::Passes::DrawMesh(const MeshDraw& draw) {
+    const Material& material = draw.look->GetMaterial();
+    SetBlend(material.GetBlend());
+    draw.Submit(_programs.Use(material, draw.look->GetShadows() == Shadows::Receive ? "RECEIVES_SHADOWS" : ""), _toClip);
+    if (material.GetFloat("_OutlineWidth") <= 0) return;
+
+    glCullFace(GL_FRONT);
+    draw.Submit(_programs.Use(material, "OUTLINE"), _toClip);
+    glCullFace(GL_BACK);
+}
+
+void SceneRenderer::Passes::DrawSky(const Material& sky) {
+    _programs.Use(sky, sky.GetFloat("_Stars") > 0 ? "STARS" : "");
+    glDepthMask(GL_FALSE);
+    DrawFullscreen();
+}
+
+void SceneRenderer::Passes::ApplyEffects(const Camera& camera) {
+    _effects.clear();
+    ImageEffect::ForEachEnabled([&](ImageEffect& effect) {
+        if (&effect.Object() != &camera.Object()) return;
+        if (const Material* material = effect.OnRenderImage()) _effects.push_back(material);
+    });
+    _target->Present(_effects, camera.ProvidesDepth(), _programs);
+}
+
+void SceneRenderer::Passes::DrawGizmos() {
+    _gizmos.Clear();
+    World::Current().DrawGizmos(_gizmos);
+    _sprites.DrawOutlines(_gizmos.Segments(), _programs);
+}
+
+SceneRenderer::SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Draw(glm::ivec2 size, bool withGizmos) {
+    ResetState();
+    if (const auto camera = Camera::Main(); camera && size.x > 0 && size.y > 0) {
+        if (!_passes) _passes = std::make_unique<Passes>();
+        _passes->Draw(*camera, size, withGizmos);
+        ResetState();
+    } else {
+        RenderTarget::BindWindow(size);
+        ClearTo(BLACK, GL_COLOR_BUFFER_BIT);
+    }
+}
+
+}  // namespace vantor
