@@ -52,6 +52,7 @@ void Game::RunFrame(float seconds) {
 
 void Game::Draw() {
     if (!_window) return;
+    _sceneRenderer.Draw(_window->PixelSize(), _showsGizmos);
     _painter->Paint();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "platform/DesktopDevice.h"
 #include "platform/OpenCvInference.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace vantor {
 
@@ -53,6 +54,7 @@ private:
     Engine _engine;
 
     Window* _window;
+    SceneRenderer _sceneRenderer;
     std::unique_ptr<UIPainter> _painter;  // null without a window
     bool _drawsEachFrame = true;
     bool _showsGizmos = false;

@@ -1,6 +1,7 @@
 #include "engine/graphics/GraphicsTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/graphics/Atmosphere.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
@@ -13,6 +14,7 @@ namespace vantor {
 void RegisterGraphicsTypes(TypeRegistry& types) {
     types.AddAsset<Material>("Material");
     types.AddAsset<Mesh>("Mesh");
+    types.AddComponent<Atmosphere>("Atmosphere");
     types.AddComponent<LineRenderer>("LineRenderer");
     types.AddComponent<MeshRenderer>("MeshRenderer");
     types.AddComponent<ParticleSystem>("ParticleSystem");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/AppState.h"
 #include "engine/graphics/Material.h"
 
@@ -27,6 +28,10 @@ Vec3 Tint(Color color, float saturation) {
 }
 
 }  // namespace
+
+void DistanceFog::Describe(Fields& fields) {
+    fields("enabled", enabled)("color", color)("mode", mode)("start", start)("end", end)("density", density);
+}
 
 Vec4 DistanceFog::Coefficients() const {
     constexpr float LOG2_E = std::numbers::log2e_v<float>;

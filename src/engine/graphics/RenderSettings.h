@@ -5,12 +5,15 @@
 
 namespace vantor {
 
+class Fields;
 class Material;
 
 enum class FogMode { Linear = 1, Exponential, ExponentialSquared };
 
 /// Fog by distance along the camera's axis. It tints meshes, not the sky.
 struct DistanceFog {
+    void Describe(Fields& fields);
+
     bool enabled = false;
     Color color{0.5f, 0.5f, 0.5f, 1};
     FogMode mode = FogMode::Linear;

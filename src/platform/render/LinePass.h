@@ -14,7 +14,7 @@ public:
 
 private:
     Ribbon _ribbon;
-    VertexBuffer _buffer{{{3}, {3}}};
+    VertexBuffer _buffer{{3}, {3}};
 };
 
 }  // namespace vantor

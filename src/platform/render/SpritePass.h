@@ -35,7 +35,7 @@ private:
     void Flush(GLenum mode, Programs& programs);
 
     Texture _sheet;
-    VertexBuffer _buffer{{{3}, {2}, {4}}};
+    VertexBuffer _buffer{{3}, {2}, {4}};
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
 };
