@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/graphics/GraphicsTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UITypes.h"
 
 namespace vantor {
@@ -15,6 +16,7 @@ namespace vantor {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAsset<AnimationClip>("AnimationClip");
     types.AddAsset<AnimatorStates>("AnimatorStates");
+    RegisterPhysicsTypes(types);
     types.AddAsset<Template>("Template");
     types.AddComponent<Animator>("Animator");
     types.AddComponent<AudioSource>("AudioSource");

@@ -86,14 +86,14 @@ void Engine::AdvanceTime(float seconds, bool held) {
 }
 
 void Engine::StepPhysics() {
-    _unsteppedSeconds += _timeline.delta;
+    _timeline.unstepped += _timeline.delta;
     // A contact may change the step or the scale, so each turn reads them again.
     for (int steps = 0; steps < MOST_STEPS_PER_FRAME && _timeline.fixedStep > 0 && _timeline.scale > 0; ++steps) {
-        if (_unsteppedSeconds < _timeline.fixedStep) return;
-        _unsteppedSeconds -= _timeline.fixedStep;
+        if (_timeline.unstepped < _timeline.fixedStep) return;
+        _timeline.unstepped -= _timeline.fixedStep;
         _store->RunSystems(Phase::Physics);
     }
-    _unsteppedSeconds = 0;
+    _timeline.unstepped = 0;
 }
 
 void Engine::SetInBackground(bool inBackground) {

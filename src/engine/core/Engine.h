@@ -88,7 +88,6 @@ private:
     PreferenceStore _preferences;
     std::unique_ptr<AppStore> _store;
     std::unique_ptr<World> _world;
-    double _unsteppedSeconds = 0;
     int _targetFrameRate = 60;
     int _holds = 0;
     bool _inBackground = false;

@@ -49,6 +49,10 @@ void Time::SetFixedStep(float seconds) {
     Clocks().fixedStep = std::max(seconds, 0.0f);
 }
 
+float Time::StepFraction() {
+    return FixedStep() > 0 ? Clamp01(static_cast<float>(Clocks().unstepped) / FixedStep()) : 1;
+}
+
 std::uint64_t Time::FrameCount() {
     return Clocks().frame;
 }

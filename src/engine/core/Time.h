@@ -11,6 +11,7 @@ struct Timeline {
 
     double now = 0;
     double realNow = 0;
+    double unstepped = 0;  // game time that physics has yet to catch up with
     float delta = 0;
     float realDelta = 0;
     float wallDelta = 0;
@@ -39,6 +40,9 @@ void SetScale(float scale);
 /// Game seconds for each physics step. 0 stops physics.
 float FixedStep();
 void SetFixedStep(float seconds);
+
+/// How far game time has got into the next physics step, from 0 to 1.
+float StepFraction();
 
 std::uint64_t FrameCount();
 

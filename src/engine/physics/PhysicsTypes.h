@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vantor {
+
+class TypeRegistry;
+
+/// Colliders, rigid bodies and joints.
+void RegisterPhysicsTypes(TypeRegistry& types);
+
+}  // namespace vantor

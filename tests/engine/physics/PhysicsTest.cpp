@@ -1,0 +1,156 @@
+#include "engine/physics/Physics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Gizmos.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PhysicsTest : public EngineTest {
+protected:
+    SceneObject& Floor() {
+        return Spawn(
+            R"({"layer": "Ground", "components": {"BoxCollider": {"_center": [0, -1, 0], "_size": [60, 2, 60]}}})");
+    }
+
+    /// A ball of radius 0.5 whose entries are noted in `entries`.
+    SceneObject& Trigger(std::string name, float x) {
+        SceneObject& ball = Spawn(R"({"components": {"CapsuleCollider": {"_isTrigger": true}}})");
+        ball.SetName(name);
+        ball.SetPosition(RIGHT * x);
+        ball.Get<Collider>()->OnTriggerEnter.Subscribe(
+            this, [this, name](Collider& other) { entries.push_back(name + other.Object().Name()); });
+        return ball;
+    }
+
+    std::vector<std::string> Step() {
+        RunFrames(3);
+        return std::exchange(entries, {});
+    }
+
+    std::vector<std::string> entries;
+};
+
+TEST_F(PhysicsTest, QueriesSeeTheirLayersAsTheyStandNow) {
+    SceneObject& floor = Floor();
+    SceneObject& ball = Trigger("ball", 0);
+    ball.SetLayer(Layer::Fighter);
+    ball.SetPosition(UP * 3.0f);
+    const Ray down{UP * 50.0f, -UP};
+
+    EXPECT_NEAR(Physics::Raycast(down, 100, {Layer::Ground})->y, 0, 1e-4);
+    EXPECT_NEAR(Physics::Raycast(down, 100, {Layer::Ground, Layer::Fighter})->y, 3.5, 0.02);
+    EXPECT_FALSE(Physics::Raycast(down, 49, {Layer::Ground}));
+    EXPECT_FALSE(Physics::Raycast({-UP, -UP}, 100, {Layer::Ground})) << "starts inside";
+    EXPECT_TRUE(Physics::CheckSphere({4, 0.298f, 0}, 0.3f, {Layer::Ground}));
+    EXPECT_TRUE(Physics::CheckSphere({4, -1, 0}, 0.3f, {Layer::Ground}));
+    EXPECT_FALSE(Physics::CheckSphere({4, 0.302f, 0}, 0.3f, {Layer::Ground}));
+
+    floor.SetPosition(UP);
+    EXPECT_NEAR(Physics::Raycast(down, 100, {Layer::Ground})->y, 1, 1e-4);
+    floor.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(down, 100, {Layer::Ground}));
+}
+
+TEST_F(PhysicsTest, TriggersTellBothSidesOfEachEntryInAStableOrder) {
+    SceneObject& a = Trigger("a", 0);
+    Trigger("b", 1.8f);
+    SceneObject& c = Trigger("c", 5);
+    EXPECT_THAT(Step(), IsEmpty());
+
+    c.SetPosition(RIGHT * 0.9f);
+    EXPECT_THAT(Step(), ElementsAre("ac", "ca", "bc", "cb"));
+    EXPECT_THAT(Step(), IsEmpty());
+
+    a.SetLocalScale(Vec3(0.5f));
+    EXPECT_THAT(Step(), IsEmpty());
+    a.SetLocalScale(Vec3(1));
+    EXPECT_THAT(Step(), ElementsAre("ac", "ca"));
+
+    c.Get<Collider>()->SetTrigger(false);
+    a.SetPosition(RIGHT);
+    EXPECT_THAT(Step(), ElementsAre("ab", "ba"));
+}
+
+TEST_F(PhysicsTest, AContactMayDisableTheCollidersOfLaterOnes) {
+    SceneObject& a = Trigger("a", 0);
+    Trigger("b", 0);
+    SceneObject& c = Trigger("c", 0);
+    a.Get<Collider>()->OnTriggerEnter.Subscribe(this, [&](Collider&) { c.SetActive(false); });
+    EXPECT_THAT(Step(), ElementsAre("ab", "ba"));
+}
+
+TEST_F(PhysicsTest, AMeshColliderIsTheHullOfItsVertices) {
+    SceneObject& ball = Trigger("ball", 0);
+    auto& hull = NewObject("Hull").Add<MeshCollider>();
+    hull.SetTrigger(true);
+    hull.SetVertices({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}});
+    ball.SetPosition({3, 3, 0});
+    EXPECT_THAT(Step(), IsEmpty());
+    ball.SetPosition({1.5f, 1.5f, 0});
+    EXPECT_THAT(Step(), ElementsAre("ballHull"));
+
+    Gizmos gizmos;
+    ball.SetActive(false);
+    World::Current().DrawGizmos(gizmos);
+    EXPECT_EQ(gizmos.Segments().size(), 3u);
+}
+
+TEST_F(PhysicsTest, APushedBodyMovesEveryFrameAndComesToRestOnTheFloor) {
+    Floor();
+    SceneObject& box = Spawn(R"({"position": [0, 3, 0], "components": {
+        "BoxCollider": {}, "RigidBody": {"_mass": 2, "_linearDamping": 0}}})");
+    box.Get<RigidBody>()->AddImpulse(RIGHT * 6.0f);
+    RunFrames(3);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = box.Position().x;
+        RunFrames(1);
+        ASSERT_NEAR(box.Position().x - before, 3 * FRAME, 1e-3);
+    }
+    RunSeconds(5);
+    EXPECT_NEAR(box.Position().y, 0.5, 0.02);
+
+    box.Get<RigidBody>()->SetKinematic(true);
+    box.SetPosition(UP * 3.0f);
+    RunSeconds(1);
+    EXPECT_EQ(box.Position(), UP * 3.0f);
+}
+
+TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
+    struct Case {
+        Vec3 push;
+        Vec3 angles;  // where it ends up, held by its friction
+    };
+    for (const auto& [push, angles] :
+         {Case{-FORWARD, {60, 0, 0}}, Case{FORWARD, {-10, 0, 0}}, Case{RIGHT, {0, 0, 40}}, Case{-RIGHT, {0, 0, -20}}}) {
+        SceneObject& anchor = Spawn(R"({
+            "components": {"CapsuleCollider": {}, "RigidBody": {"_isKinematic": true}},
+            "children": {"Limb": {"position": [0, -0.3, 0], "components": {
+                "CapsuleCollider": {"_to": [0, -1, 0], "_radius": 0.1}, "RigidBody": {},
+                "Joint": {"_minAngles": [-10, 0, -20], "_maxAngles": [60, 0, 40], "_friction": 6}}}}})");
+        SceneObject& limb = *anchor.Find("Limb");
+        for (int frame = 0; frame < 90; ++frame) {
+            limb.Get<RigidBody>()->AddImpulse(push);
+            RunFrames(1);
+        }
+        EXPECT_LT(AngleBetween(limb.Rotation(), FromEuler(angles)), 3);
+        EXPECT_LT(glm::distance(limb.Position(), -UP * 0.3f), 0.01);
+
+        anchor.Get<Collider>()->Destroy();
+        limb.Get<RigidBody>()->AddImpulse(push);
+        RunSeconds(1);
+        EXPECT_LT(limb.Position().y, -2);
+        anchor.Destroy();
+        RunFrames(1);
+    }
+}
+
+}  // namespace
+}  // namespace vantor
