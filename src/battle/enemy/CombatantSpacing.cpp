@@ -1,0 +1,75 @@
+#include "battle/enemy/CombatantSpacing.h"
+
+#include <algorithm>
+
+#include "battle/fighter/GravityFaller.h"
+#include "battle/fighter/Health.h"
+#include "battle/fighter/MovementBounds.h"
+#include "battle/line/LineFollower.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Fields.h"
+#include "engine/core/Gizmos.h"
+#include "engine/core/Time.h"
+
+namespace vantor {
+
+namespace {
+
+/// The push fades with the overlap and never quite removes it, so the step back has to end a little short.
+constexpr float ARRIVAL_TOLERANCE = 0.08f;
+
+constexpr float GIZMO_HEIGHT = 2;
+constexpr Color GIZMO_COLOR{1, 0.3f, 0.3f, 1};
+
+bool IsDead(const SceneObject& fighter) {
+    const auto* health = fighter.Get<Health>();
+    return health && health->IsDead();
+}
+
+}  // namespace
+
+void CombatantSpacing::Describe(Fields& fields) {
+    fields("_player", _player)("_lineFollower", _lineFollower)("_gravityFaller", _gravityFaller);
+    fields("_animator", _animator)("_minDistance", _minDistance)("_pushSpeed", _pushSpeed);
+    fields("_stepBackStateName", _stepBackStateName)("_idleStateName", _idleStateName)("_blendTime", _blendTime);
+}
+
+void CombatantSpacing::OnCreate() {
+    if (!_lineFollower) _lineFollower = Sibling<LineFollower>();
+    if (!_gravityFaller) _gravityFaller = Sibling<GravityFaller>();
+    if (!_animator) _animator = Object().GetInChildren<Animator>();
+}
+
+void CombatantSpacing::OnLateUpdate() {
+    if ((_gravityFaller && !_gravityFaller->IsGrounded()) || (_lineFollower && _lineFollower->IsAttacking())) return;
+    const float toGo = _player && !IsDead(*_player) && !IsDead(Object()) ? DistanceToGo() : 0;
+    const bool tooClose = std::abs(toGo) > ARRIVAL_TOLERANCE;
+    if (tooClose) Object().SetPosition(Object().Position() + RIGHT * toGo * Clamp01(_pushSpeed * Time::Delta()));
+    SetSteppingBack(tooClose);
+}
+
+void CombatantSpacing::OnDrawGizmos(Gizmos& gizmos) const {
+    if (!_player) return;
+    for (float side : {-_minDistance, _minDistance}) {
+        const Vec3 foot = _player->Position() + RIGHT * side;
+        gizmos.Line(foot, foot + UP * GIZMO_HEIGHT, GIZMO_COLOR);
+    }
+}
+
+float CombatantSpacing::DistanceToGo() const {
+    const float x = Object().Position().x;
+    const float playerX = _player->Position().x;
+    if (std::abs(x - playerX) >= _minDistance) return 0;
+    Vec3 goal = RIGHT * (x >= playerX ? playerX + _minDistance : playerX - _minDistance);
+    if (const auto* bounds = Sibling<MovementBounds>()) goal = bounds->Clamp(goal);
+    return goal.x - x;
+}
+
+void CombatantSpacing::SetSteppingBack(bool steppingBack) {
+    if (!std::exchange(_wasSteppingBack, steppingBack) && !steppingBack) return;
+    const std::string& from = steppingBack ? _idleStateName : _stepBackStateName;
+    const std::string& to = steppingBack ? _stepBackStateName : _idleStateName;
+    if (_animator && !to.empty() && _animator->StateName() == from) _animator->CrossFade(to, _blendTime);
+}
+
+}  // namespace vantor

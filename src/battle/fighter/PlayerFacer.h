@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
+
+namespace vantor {
+
+class EnemyFacer;
+
+/// Points the player's `EnemyFacer` at the nearest live enemy; of two equally near, at the one added first.
+/// The newest player is the instance.
+class PlayerFacer final : public Component, public Singleton<PlayerFacer> {
+public:
+    /// Ignores an empty handle and an enemy already listed. Destroyed enemies drop out by themselves.
+    void AddEnemy(Handle<SceneObject> enemy);
+    void RemoveEnemy(Handle<SceneObject> enemy);
+    void ClearEnemies();
+
+    /// As of the last update.
+    Handle<SceneObject> CurrentTarget() const { return _currentTarget; }
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    Handle<SceneObject> FindNearest();
+    void SetTarget(Handle<SceneObject> target);
+
+    Handle<EnemyFacer> _enemyFacer;
+    std::vector<Handle<SceneObject>> _liveEnemies;
+    Handle<SceneObject> _currentTarget;
+};
+
+}  // namespace vantor

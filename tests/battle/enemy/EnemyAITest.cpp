@@ -1,0 +1,142 @@
+#include "battle/DuelFixture.h"
+#include "battle/enemy/DifficultySettings.h"
+#include "battle/fighter/CombatantActivator.h"
+#include "engine/assets/Template.h"
+
+namespace vantor {
+namespace {
+
+class EnemyAITest : public DuelFixture {
+protected:
+    EnemyAITest() {
+        difficulty.ReactionDelay = 0.5f;
+        difficulty.AttackCooldown = 3;
+        difficulty.Aggression = 1;
+        difficulty.Quality = PatternQuality::Optimal;
+    }
+
+    void StartFight(float playerX = -1.6f, float enemyX = 1.6f, std::string_view enemy = "{}") {
+        StartDuel(playerX, enemyX, "{}", enemy);
+        Enemy<EnemyAI>().SetDifficulty(difficulty);
+        Enemy<EnemyAI>().SetEnabled(true);
+    }
+
+    /// The seconds until the enemy's next line appears; infinite when none does for a long time.
+    float TimeToNextLine() {
+        const float start = Time::Now();
+        const bool drew = RunUntil([] { return Lines().empty(); }, 5) && RunUntil([] { return !Lines().empty(); }, 8);
+        return drew ? Time::Now() - start : INFINITY;
+    }
+
+    DifficultySettings difficulty;
+};
+
+TEST_F(EnemyAITest, WaitsItsReactionDelayAndCountsTheCooldownFromTheDecision) {
+    StartFight();
+    EXPECT_NEAR(TimeToNextLine(), 0.5, 0.05);
+    EXPECT_NEAR(TimeToNextLine(), 3, 0.05);
+}
+
+TEST_F(EnemyAITest, HoldsBackOutOfRangeWithoutAggressionOrFromAnAttackingPlayer) {
+    constexpr auto NARROW = R"({"EnemyAI": {"_minAttackDistance": 2, "_maxAttackDistance": 4}})";
+    for (const auto& [distance, attacks] : {std::pair(1.99f, false), {2, true}, {4, true}, {4.01f, false}}) {
+        StartFight(0, distance, NARROW);
+        EXPECT_EQ(std::isfinite(TimeToNextLine()), attacks) << distance;
+    }
+
+    difficulty.PunishChance = 0;
+    StartFight();
+    Player<CombatController>().BeginAttack(1);
+    RunSeconds(1);
+    Player<CombatController>().EndAttack();
+    EXPECT_NEAR(TimeToNextLine(), 0.5, 0.05);
+
+    difficulty.Aggression = 0;
+    StartFight();
+    EXPECT_EQ(TimeToNextLine(), INFINITY);
+}
+
+TEST_F(EnemyAITest, AHitWipesTheLineAndStaggers) {
+    difficulty.AttackCooldown = 0;
+    StartFight();
+    TimeToNextLine();
+    Enemy<Health>().TakeDamage(1);
+    EXPECT_NEAR(TimeToNextLine(), difficulty.HitStaggerDuration + difficulty.ReactionDelay, 0.05);
+    EXPECT_FALSE(Logged("[LineFollower] Pattern:"));
+}
+
+TEST_F(EnemyAITest, GeneratedLinesRunTowardsThePlayerFromEitherSide) {
+    for (float side : {1.0f, -1.0f}) {
+        StartFight(-2 * side, 2 * side, R"({"EnemyAI": {"_recordedSelector": null}})");
+        EXPECT_TRUE(RunUntil([] { return Player<Health>().CurrentHealth() < 100; }, 2.5f)) << side;
+    }
+}
+
+TEST_F(EnemyAITest, GoesOnFightingAfterWhateverEndsAnAttack) {
+    const std::function<void()> interruptions[] = {
+        [] { Enemy<LineFollower>().StopImmediate(); },
+        [] { Enemy<EnemyAI>().ForceStop(); },
+        [] {
+            Enemy().SetActive(false);
+            Enemy().SetActive(true);
+        },
+        [this] {
+            Enemy<CombatantActivator>().SetActive(false);
+            RunSeconds(2.5f);
+            EXPECT_TRUE(StandsReady(Enemy()));
+            Enemy<CombatantActivator>().SetActive(true);
+        },
+        [] {
+            for (Line* line : Lines()) line->Object().Destroy();
+        },
+    };
+    for (const auto& interrupt : interruptions) {
+        for (float moment : {0.2f, 0.7f, 1.1f}) {
+            StartFight();
+            RunSeconds(moment);
+            interrupt();
+            TimeToNextLine();
+            EXPECT_LT(TimeToNextLine(), 4) << &interrupt - interruptions << " at " << moment;
+        }
+    }
+}
+
+TEST_F(EnemyAITest, CelebratesOnceItHasLandedAndResumesAfterARevive) {
+    StartFight(0, 1.45f);
+    Player<Health>().SetMaxHealth(1);
+    ASSERT_TRUE(RunUntil([] { return Player<Health>().IsDead(); }, 3));
+    EXPECT_EQ(TimeToNextLine(), INFINITY);
+    EXPECT_TRUE(Logged("Waiting for landing before victory animation."));
+    EXPECT_EQ(Enemy<Animator>().StateName(), "Victory");
+    EXPECT_NEAR(Enemy().Position().y, 0, 0.01);
+
+    Player<Health>().Revive();
+    Enemy<EnemyAI>().OnPlayerRevived();
+    EXPECT_EQ(Enemy<Animator>().StateName(), "Idle");
+    EXPECT_NEAR(TimeToNextLine(), 0.5, 0.05);
+}
+
+TEST_F(EnemyAITest, FollowsThePlayerItIsGivenWhileTheOldOneStillExists) {
+    StartFight();
+    SceneObject& successor = Resources::Load<Template>("fighters/Player").Instantiate(RIGHT * -3.0f);
+    Enemy<EnemyAI>().SetPlayerReference(&successor);
+
+    Player<Health>().TakeDamage(1000);
+    EXPECT_FALSE(Logged("Player defeated"));
+    successor.Get<Health>()->TakeDamage(1000);
+    RunFrames(5);
+    EXPECT_EQ(CountLogged("Player defeated"), 1);
+}
+
+TEST_F(EnemyAITest, ReportsWhatItsTemplateLacks) {
+    StartDuel(-1.6f, 1.6f, "{}", R"({"EnemyAI": {"_difficulty": null, "_linePrefab": null}})");
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"[EnemyAI] No DifficultySettings assigned!"});
+
+    Enemy<EnemyAI>().SetDifficulty(difficulty);
+    Enemy<EnemyAI>().SetEnabled(true);
+    RunSeconds(1);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"[EnemyAI] Line prefab not assigned!"});
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,91 @@
+#include "battle/DuelFixture.h"
+#include "battle/fighter/CombatantActivator.h"
+#include "battle/fighter/MovementBounds.h"
+#include "battle/fighter/PlayerFacer.h"
+#include "battle/line/AnchorPoint.h"
+
+namespace vantor {
+namespace {
+
+using MovementTest = DuelFixture;
+
+TEST_F(MovementTest, AFallEndsWithTheFeetOnTheFloorAndOnlyALongOneIsAnimated) {
+    for (const auto& [height, animated] : {std::pair(0.5f, false), std::pair(3.0f, true)}) {
+        StartDuel();
+        std::vector<float> drops;
+        Player<GravityFaller>().OnLanded.Subscribe(this, [&](float drop) { drops.push_back(drop); });
+        Player().SetPosition({-1.6f, height, 0});
+        Player<GravityFaller>().BeginFall();
+        bool sawFallState = false;
+        ASSERT_TRUE(RunUntil([&] {
+            sawFallState = sawFallState || Player<Animator>().StateName() == "Fall";
+            return !drops.empty();
+        }));
+        EXPECT_NEAR(drops[0], height, 0.01);
+        EXPECT_EQ(sawFallState, animated);
+        EXPECT_TRUE(StandsReady(Player()));
+    }
+
+    Player().SetPosition({-1.6f, -1, 0});
+    RunFrames(1);
+    EXPECT_EQ(Player().Position().y, 0);
+}
+
+TEST_F(MovementTest, ThePlayerFacesTheNearestEnemyAndNeverAttacksSideOn) {
+    StartDuel(0, 2);
+    SceneObject& behind = NewObject();
+    behind.SetPosition(RIGHT * -2.0f);
+    PlayerFacer& facer = Player<PlayerFacer>();
+    facer.AddEnemy(&Enemy());
+    facer.AddEnemy(&behind);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(StandsReady(Player()));
+
+    facer.RemoveEnemy(&Enemy());
+    RunFrames(4);
+    ASSERT_GT(Player().Forward().x, -0.9f) << "in mid-turn";
+    Launch(Player(), RIGHT_HAND, {-RIGHT});
+    EXPECT_NEAR(Player().Forward().x, -1, 1e-4);
+
+    facer.AddEnemy(&Enemy());
+    behind.Destroy();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(StandsReady(Player()));
+}
+
+TEST_F(MovementTest, ACrowdedEnemyStepsBackAsFarAsItsBoundsAllowAndThenStandsStill) {
+    for (const auto& [maxX, rest] : {std::pair(5.0f, 1.5f), std::pair(1.0f, 1.0f)}) {
+        StartDuel(0, 3);
+        Enemy<MovementBounds>().SetBounds(-5, maxX, 0, 6);
+        Enemy().SetPosition(RIGHT * 0.5f);
+        RunFrames(2);
+        EXPECT_EQ(Enemy<Animator>().StateName(), "StepBack");
+        RunSeconds(1.5f);
+        EXPECT_NEAR(Enemy().Position().x, rest, 0.1);
+        EXPECT_TRUE(StandsReady(Enemy()));
+    }
+}
+
+TEST_F(MovementTest, SteppingBackCutsNeitherAHitNorAnAttackShort) {
+    StartDuel(0, 1.5f);
+    Enemy<Health>().TakeDamage(1);
+    Enemy().SetPosition(RIGHT * 0.5f);
+    RunSeconds(0.15f);
+    EXPECT_EQ(Enemy<Animator>().StateName(), "Hit");
+
+    RunSeconds(1);
+    Launch(Enemy(), RIGHT_HAND, {-UP});
+    RunSeconds(0.6f);
+    EXPECT_EQ(Enemy<Animator>().StateName(), "HammerFistRight");
+}
+
+TEST_F(MovementTest, OnlyThePlayersActivatorSwitchesDrawing) {
+    StartDuel();
+    Enemy<CombatantActivator>().SetActive(false);
+    EXPECT_TRUE(DrawManager::Instance()->CanDraw());
+    Player<CombatantActivator>().SetActive(false);
+    EXPECT_FALSE(DrawManager::Instance()->CanDraw());
+}
+
+}  // namespace
+}  // namespace vantor

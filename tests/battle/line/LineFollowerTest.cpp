@@ -1,0 +1,97 @@
+#include <set>
+
+#include "battle/DuelFixture.h"
+#include "battle/fighter/CombatantActivator.h"
+#include "battle/line/AnchorPoint.h"
+
+namespace vantor {
+namespace {
+
+using LineFollowerTest = DuelFixture;
+
+TEST_F(LineFollowerTest, TheMostSpecificMappingChoosesTheState) {
+    StartDuel(-1.6f, 1.6f, R"({"LineFollower": {
+        "_patternMappings": [
+            {"PatternName": "HorizontalStraight", "AnimationStateName": "FlurryLeft"},
+            {"PatternName": "HorizontalStraight", "AnchorName": "Right Hand", "AnimationStateName": "JabRight"},
+            {"PatternName": "HorizontalStraight", "AnchorName": "Right Hand", "Direction": "Forward",
+             "AnimationStateName": "LungePunchRight"},
+            {"PatternName": "VerticalStraight", "Direction": "Up", "AnimationStateName": "FlipKickLeft"}],
+        "_anchorMappings": [
+            {"AnchorName": "Right Hand", "AnimationStateName": "UppercutRight"},
+            {"AnchorName": "Right Hand", "AnimationStateName": "SweepRight"},
+            {"AnchorName": "Left Hand", "AnimationStateName": "JabLeft", "ExtraAnimationStateNames": ["SweepLeft"]}]}})");
+    const auto stateFor = [](std::string_view anchor, Vec3 offset) {
+        Launch(Player(), anchor, {offset});
+        return Player<Animator>().StateName();
+    };
+    EXPECT_EQ(stateFor(RIGHT_HAND, RIGHT), "LungePunchRight");
+    EXPECT_EQ(stateFor(RIGHT_HAND, -RIGHT), "JabRight");
+    EXPECT_EQ(stateFor(LEFT_FOOT, RIGHT), "FlurryLeft");
+    EXPECT_EQ(stateFor(RIGHT_HAND, UP), "UppercutRight");
+    EXPECT_TRUE(Logged("Pattern:VerticalStraight Anchor:Right Hand Dir:Up State:UppercutRight FollowPath:False"));
+
+    std::set<std::string> alternatives;
+    for (int i = 0; i < 30; ++i) alternatives.insert(stateFor(LEFT_HAND, UP));
+    EXPECT_EQ(alternatives, (std::set<std::string>{"JabLeft", "SweepLeft"}));
+
+    Player<Animator>().CrossFade("Idle", 0);
+    EXPECT_EQ(stateFor(LEFT_FOOT, {1, 0.4f, 0}), "Idle");
+    EXPECT_TRUE(Logged("Pattern:none Anchor:Left Foot Dir:Forward State:default FollowPath:True"));
+}
+
+TEST_F(LineFollowerTest, ARunLastsAsLongAsItsClipAndKeepsToTheGroundAndTheBounds) {
+    StartDuel(0, 3, R"({"LineFollower": {"_groundClearance": 0.05,
+        "_clipDurations": [{"AnimationStateName": "BackKickLeft", "DurationSeconds": 0.4}]},
+        "MovementBounds": {"_minX": -3}})");
+    int completions = 0;
+    Player<LineFollower>().OnPathCompleted.Subscribe(this, [&] { ++completions; });
+
+    Launch(Player(), LEFT_FOOT, {{-4, -0.3f, 0.2f}});
+    RunSeconds(0.2f);
+    EXPECT_LT(glm::distance(Player().Position(), Vec3(-2, 0.05f, 0)), 0.01);
+    RunSeconds(0.18f);
+    EXPECT_EQ(Player().Position().x, -3);
+    EXPECT_EQ(completions, 0);
+    RunSeconds(0.04f);
+    EXPECT_EQ(completions, 1);
+
+    Launch(Player(), RIGHT_FOOT, {{-4, 0, 0}});
+    EXPECT_TRUE(Logged("No clip duration for 'BackKickRight'"));
+}
+
+TEST_F(LineFollowerTest, AnAttackInPlaceCompletesAtOnceAndMovesByRootMotion) {
+    StartDuel(0, 5);
+    bool completed = false;
+    Player<LineFollower>().OnPathCompleted.Subscribe(this, [&] { completed = true; });
+    Launch(Player(), RIGHT_HAND, {-UP});
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(Player<LineFollower>().IsAttacking());
+    RunSeconds(1.5f);
+    EXPECT_GT(Player().Position().x, 0.5f);
+    EXPECT_TRUE(StandsReady(Player()));
+}
+
+TEST_F(LineFollowerTest, AFighterRecoversFromWhateverCutsItsAttackShort) {
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"nothing", [] {}},
+        {"a hit", [] { Player<Health>().TakeDamage(1); }},
+        {"being switched off", [] { Player<CombatantActivator>().SetActive(false); }},
+        {"being stopped", [] { Player<LineFollower>().StopImmediate(); }},
+        {"another attack", [] { Launch(Player(), LEFT_HAND, {-UP}); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        for (float moment : {0.0f, 0.2f, 0.5f, 0.7f, 0.95f}) {
+            StartDuel();
+            Launch(Player(), RIGHT_FOOT, {{2, 3, 0}, {5.5f, 5, 0}});
+            RunSeconds(moment);
+            interrupt();
+            RunSeconds(2.5f);
+            EXPECT_TRUE(StandsReady(Player())) << "after " << name << " at " << moment;
+        }
+    }
+    EXPECT_FALSE(Logged("timed out"));
+}
+
+}  // namespace
+}  // namespace vantor
