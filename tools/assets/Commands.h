@@ -19,4 +19,8 @@ void ClassifyStrokes(const std::filesystem::path& file, bool heuristicOnly);
 /// Prints the label map for a file that holds a flat JSON object of labels and indices.
 void ConvertLabelMap(const std::filesystem::path& file);
 
+/// Writes each stroke of a gesture recorder's file into the working folder as a line recording: "Oval_1.json",
+/// "Oval_2.json" and so on. Overwrites nothing.
+void MakeLineRecordings(const std::filesystem::path& recorderFile);
+
 }  // namespace vantor

@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
     labelMap->add_option("FILE", file, "A flat object such as {\"Oval\": 0}")->required()->check(CLI::ExistingFile);
     labelMap->callback([&] { ConvertLabelMap(file); });
 
+    auto* record = commandLine.add_subcommand("line-recording", "Write recorded strokes as lines for enemies to draw");
+    record->add_option("FILE", file, "A file of the gesture recorder")->required()->check(CLI::ExistingFile);
+    record->callback([&] { MakeLineRecordings(file); });
+
     try {
         CLI11_PARSE(commandLine, argc, argv);
         return EXIT_SUCCESS;

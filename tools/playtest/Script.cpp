@@ -72,6 +72,11 @@ void Words::ExpectEnd() const {
     if (!IsEmpty()) throw PlaytestFailure("unexpected '" + _words[_next] + "'");
 }
 
+Script::Script(Driver& driver) : _driver(driver), _bot(driver.Seed()) {
+    _bot.SetEnabled(false);
+    _driver.BeforeFrame.Subscribe(this, [this] { _bot.Update(Driver::FRAME); });
+}
+
 void Script::RunFile(const std::filesystem::path& file) {
     std::ifstream lines(file);
     if (!lines) throw PlaytestFailure("cannot read " + file.string());
@@ -100,6 +105,8 @@ void Script::Execute(Words& words, const std::filesystem::path& file) {
         {"press", [&] { _driver.Press(ScreenPosition(words)); }},
         {"move", [&] { _driver.Move(ScreenPosition(words)); }},
         {"release", [&] { _driver.Release(); }},
+        {"stroke", [&] { DrawStroke(words); }},
+        {"bot", [&] { _bot.SetEnabled(words.Switch()); }},
         {"screenshot", [&] { _driver.Screenshot(words.Text()); }},
         {"gizmos", [&] { _driver.GetGame().SetShowsGizmos(words.Switch()); }},
         {"background", [&] { Engine::Current().SetInBackground(true); }},
@@ -134,6 +141,18 @@ void Script::Tap(const std::string& name) {
     const std::optional<Vec2> center = CenterOfShown(name);
     if (!center) throw PlaytestFailure("nothing of that name is shown");
     _driver.Tap(*center);
+}
+
+void Script::DrawStroke(Words& words) {
+    const std::string limb = words.Text();
+    const float seconds = words.Number();
+    std::vector<Vec2> offsets{words.Pair()};
+    while (!words.IsEmpty()) offsets.push_back(words.Pair());
+
+    auto stroke = FingerStroke::From(limb, offsets, seconds);
+    if (!stroke) throw PlaytestFailure("no player with such a limb is shown");
+    while (stroke->Advance(Driver::FRAME)) _driver.Step();
+    _driver.Step();
 }
 
 Vec2 Script::ScreenPosition(Words& words) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "playtest/Bot.h"
 #include "playtest/Driver.h"
 
 namespace vantor {
@@ -35,9 +36,9 @@ private:
 };
 
 /// Carries out playtest scripts, one command a line. docs/playtests.md lists the commands.
-class Script {
+class Script : public Tracked {
 public:
-    explicit Script(Driver& driver) : _driver(driver) {}
+    explicit Script(Driver& driver);
 
     /// Throws a `PlaytestFailure` that names the line and the reason.
     void Run(std::istream& lines, const std::filesystem::path& file);
@@ -47,9 +48,11 @@ private:
     void Execute(Words& words, const std::filesystem::path& file);
     void Until(Words& words);
     void Tap(const std::string& name);
+    void DrawStroke(Words& words);
     Vec2 ScreenPosition(Words& words) const;
 
     Driver& _driver;
+    Bot _bot;
 };
 
 }  // namespace vantor
