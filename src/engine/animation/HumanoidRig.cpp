@@ -81,7 +81,7 @@ void HumanoidRig::RestoreSizes() const {
 void HumanoidRig::ApplyArm(Limb limb, const Pose& pose, const Transform& chest) const {
     const TwoBoneChain chain = BonesOf(limb).Chain(limb, pose, chest);
     Vec3 wrist = chain.root + chain.body * pose[limb].at;
-    wrist.y = std::max(wrist.y, LOWEST_WRIST);
+    wrist.y = std::max(wrist.y, LOWEST_WRIST * pose[limb].size);
 
     const TwoBoneSolution arm = SolveTwoBoneIK(chain, wrist);
     BonesOf(limb).Set(chest.rotation, arm, arm.lower * AngleAxis(pose[limb].point, RIGHT), pose[limb].size);

@@ -14,15 +14,27 @@ constexpr float STANDING_HEIGHT = 0.01f;  // a foot lower than this is on the fl
 constexpr float STEP_HEIGHT_PER_LENGTH = 0.25f;
 constexpr float HIGHEST_STEP = 0.14f;
 
-template <class AnyPose, class Visitor>
-void ForEachChannel(AnyPose& pose, Visitor visit) {
+// Radians from straight ahead, upwards. An arm gets to any point farther back than this by swinging down and behind.
+constexpr float HIGHEST_SWING = 0.8f * PI;
+
+Vec3 ToSwing(Vec3 wrist) {
+    const float angle = std::atan2(wrist.y, wrist.z);
+    return {wrist.x, angle > HIGHEST_SWING ? angle - 2 * PI : angle, std::hypot(wrist.y, wrist.z)};
+}
+
+Vec3 FromSwing(Vec3 swing) {
+    return {swing.x, swing.z * std::sin(swing.y), swing.z * std::cos(swing.y)};
+}
+
+template <class Visitor>
+void ForEachChannel(Pose& pose, Visitor visit) {
     std::size_t index = 0;
     const auto numbers = [&](auto&... values) { (visit(index++, values), ...); };
     const auto vectors = [&](auto&... values) { (numbers(values.x, values.y, values.z), ...); };
 
     numbers(pose.travel);
     vectors(pose.position, pose.turn, pose.hips, pose.chest, pose.head);
-    for (auto& limb : pose.limbs) {
+    for (LimbPose& limb : pose.limbs) {
         vectors(limb.at);
         numbers(limb.out, limb.point, limb.size);
     }
@@ -36,14 +48,17 @@ void LimbPose::Describe(Fields& fields) {
 }
 
 Pose::Channels Pose::ToChannels() const {
+    Pose pose = *this;
+    for (const Limb hand : HANDS) pose[hand].at = ToSwing(pose[hand].at);
     Channels channels;
-    ForEachChannel(*this, [&](std::size_t index, float value) { channels[index] = value; });
+    ForEachChannel(pose, [&](std::size_t index, float value) { channels[index] = value; });
     return channels;
 }
 
 Pose Pose::FromChannels(const Channels& channels) {
     Pose pose;
     ForEachChannel(pose, [&](std::size_t index, float& value) { value = channels[index]; });
+    for (const Limb hand : HANDS) pose[hand].at = FromSwing(pose[hand].at);
     return pose;
 }
 
@@ -69,7 +84,7 @@ Pose Blend(const Pose& from, const Pose& to, float progress) {
 }
 
 void LiftSteppingFeet(Pose& between, const Pose& from, const Pose& to, float progress) {
-    for (const Limb foot : {Limb::RightFoot, Limb::LeftFoot}) {
+    for (const Limb foot : FEET) {
         if (std::max(from[foot].at.y, to[foot].at.y) > STANDING_HEIGHT) continue;
         const float height = std::min(glm::distance(from[foot].at, to[foot].at) * STEP_HEIGHT_PER_LENGTH, HIGHEST_STEP);
         between[foot].at.y += height * std::sin(PI * Clamp01(progress));

@@ -12,6 +12,8 @@ class Fields;
 enum class Limb { RightHand, LeftHand, RightFoot, LeftFoot };
 
 inline constexpr std::array LIMBS{Limb::RightHand, Limb::LeftHand, Limb::RightFoot, Limb::LeftFoot};
+inline constexpr std::array HANDS{Limb::RightHand, Limb::LeftHand};
+inline constexpr std::array FEET{Limb::RightFoot, Limb::LeftFoot};
 
 constexpr bool IsFoot(Limb limb) {
     return limb == Limb::RightFoot || limb == Limb::LeftFoot;
@@ -42,9 +44,9 @@ struct Pose {
     static constexpr std::size_t CHANNEL_COUNT = 40;
     using Channels = std::array<float, CHANNEL_COUNT>;
 
-    float travel = 0;   // root motion: how far forward the figure has come since the start of its clip
-    Vec3 position{0};   // of the hips
-    Vec3 turn{0};       // of all the rest of the pose about the hips, for spins and flips
+    float travel = 0;  // root motion: how far forward the figure has come since the start of its clip
+    Vec3 position{0};  // of the hips
+    Vec3 turn{0};      // of all the rest of the pose about the hips, for spins and flips
     Vec3 hips{0};
     Vec3 chest{0};
     Vec3 head{0};
@@ -53,7 +55,8 @@ struct Pose {
     LimbPose& operator[](Limb limb) { return limbs[static_cast<std::size_t>(limb)]; }
     const LimbPose& operator[](Limb limb) const { return limbs[static_cast<std::size_t>(limb)]; }
 
-    /// Every number of the pose, for whatever treats them all alike.
+    /// The pose as numbers that can each be blended alone. A wrist is an angle and a distance there, so that it swings
+    /// round its shoulder and never passes through it.
     Channels ToChannels() const;
     static Pose FromChannels(const Channels& channels);
 

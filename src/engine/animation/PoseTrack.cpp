@@ -11,25 +11,19 @@ constexpr float OVERSHOOT_TENSION = 1.7f;  // shoots a tenth past
 float Eased(KeyEase ease, float t) {
     const float left = 1 - t;
     switch (ease) {
-        case KeyEase::In:
-            return t * t;
-        case KeyEase::Out:
-            return 1 - left * left;
-        case KeyEase::Snap:
-            return 1 - left * left * left * left;
-        case KeyEase::Overshoot:
-            return 1 + left * left * (OVERSHOOT_TENSION * t - left);
+        case KeyEase::In: return t * t;
+        case KeyEase::Out: return 1 - left * left;
+        case KeyEase::Snap: return 1 - left * left * left * left;
+        case KeyEase::Overshoot: return 1 + left * left * (OVERSHOOT_TENSION * t - left);
         case KeyEase::Smooth:
-        case KeyEase::Linear:
-            break;
+        case KeyEase::Linear: break;
     }
     return t;
 }
 
 Pose Shifted(Pose pose, float forward) {
     pose.position.z += forward;
-    pose[Limb::RightFoot].at.z += forward;
-    pose[Limb::LeftFoot].at.z += forward;
+    for (const Limb foot : FEET) pose[foot].at.z += forward;
     return pose;
 }
 
