@@ -7,6 +7,9 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraFollow.h"
+#include "engine/camera/ImpulseSource.h"
+#include "engine/camera/TargetGroup.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UITypes.h"
@@ -23,6 +26,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddComponent<Camera>("Camera");
     RegisterGraphicsTypes(types);
     RegisterUITypes(types);
+    types.AddComponent<TargetGroup>("TargetGroup");
+    types.AddComponent<CameraFollow>("CameraFollow");
+    types.AddComponent<ImpulseSource>("ImpulseSource");
 }
 
 }  // namespace vantor

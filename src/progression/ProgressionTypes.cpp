@@ -1,12 +1,20 @@
 #include "progression/ProgressionTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "progression/CharacterDefinition.h"
+#include "progression/CharacterRoster.h"
+#include "progression/DebugCurrencyAdder.h"
+#include "progression/PlayerCurrencyService.h"
 #include "progression/RateUs.h"
 
 namespace vantor {
 
 void RegisterProgressionTypes(TypeRegistry& types) {
     types.AddComponent<RateUs>("RateUs");
+    types.AddComponent<PlayerCurrencyService>("PlayerCurrencyService");
+    types.AddComponent<CharacterRoster>("CharacterRoster");
+    types.AddComponent<DebugCurrencyAdder>("DebugCurrencyAdder");
+    types.AddAsset<CharacterDefinition>("CharacterDefinition", "Vantor/Character Definition", "Character_New");
 }
 
 }  // namespace vantor

@@ -1,0 +1,151 @@
+#include "battle/camera/CameraTargetGroupController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Fields.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace vantor {
+namespace {
+
+constexpr float WEIGHT_TOLERANCE = 0.05f;
+
+}  // namespace
+
+void CameraTargetGroupController::Describe(Fields& fields) {
+    fields("_targetGroup", _targetGroup);
+    fields("_previewPoints", _previewPoints)("_previewWeight", _previewWeight)("_previewRadius", _previewRadius);
+    fields("_shopPoints", _shopPoints)("_shopWeight", _shopWeight)("_shopRadius", _shopRadius);
+    fields("_playerWeight", _playerWeight)("_enemyWeight", _enemyWeight);
+    fields("_playerRadius", _playerRadius)("_enemyRadius", _enemyRadius);
+    fields("_weightFadeInDuration", _weightFadeInDuration)("_weightFadeOutDuration", _weightFadeOutDuration);
+    fields("_maxEnemiesInFrame", _maxEnemiesInFrame)("_updateInterval", _updateInterval);
+}
+
+void CameraTargetGroupController::OnCreate() {
+    if (BecomeInstance(Duplicate::DestroyComponent) && !_targetGroup) _targetGroup = Sibling<TargetGroup>();
+}
+
+void CameraTargetGroupController::OnStart() {
+    EnterPreviewMode();
+}
+
+void CameraTargetGroupController::EnterPreviewMode() {
+    BeginMode(false);
+    for (const auto point : _previewPoints) AddMember(point, _previewWeight, _previewRadius);
+    Log::Info("[CameraTargetGroup] → Preview mode");
+}
+
+void CameraTargetGroupController::EnterShopMode() {
+    BeginMode(false);
+    for (const auto point : _shopPoints) AddMember(point, _shopWeight, _shopRadius);
+    Log::Info("[CameraTargetGroup] → Shop mode");
+}
+
+void CameraTargetGroupController::EnterCombatMode() {
+    BeginMode(true);
+    for (const auto enemy : _liveEnemies) FadeIn(enemy);
+    Log::Info("[CameraTargetGroup] → Combat mode");
+}
+
+void CameraTargetGroupController::BeginMode(bool combat) {
+    _inCombatMode = combat;
+    StopAllRoutines();
+    if (_targetGroup) _targetGroup->Clear();
+    SetPlayer(_playerTransform);
+}
+
+void CameraTargetGroupController::SetPlayer(Handle<SceneObject> player) {
+    _playerTransform = player;
+    if (_inCombatMode) AddMember(player, _playerWeight, _playerRadius);
+}
+
+void CameraTargetGroupController::AddEnemy(Handle<SceneObject> enemy) {
+    if (!enemy || std::ranges::count(_liveEnemies, enemy) > 0) return;
+    _liveEnemies.push_back(enemy);
+    if (!_inCombatMode) return;
+    FadeIn(enemy);
+    Log::Info("[CameraTargetGroup] Enemy added mid-combat: {}", enemy->Name());
+}
+
+void CameraTargetGroupController::RemoveEnemy(Handle<SceneObject> enemy) {
+    if (!enemy) return;
+    const bool wasCrowded = IsCrowded();
+    std::erase(_liveEnemies, enemy);
+    if (!_inCombatMode) return;
+    Start(FadeOutThenRemove(enemy));
+
+    // The selection stops here, so whoever it had faded out has to be brought back now.
+    if (!wasCrowded || IsCrowded()) return;
+    for (const auto survivor : _liveEnemies) Start(FadeWeight(survivor, _enemyWeight, _weightFadeInDuration));
+}
+
+void CameraTargetGroupController::ClearEnemies() {
+    StopAllRoutines();
+    _liveEnemies.clear();
+    if (_inCombatMode) BeginMode(true);
+}
+
+void CameraTargetGroupController::OnUpdate() {
+    if (!_inCombatMode || !IsCrowded() || Time::Now() < _nextUpdate) return;
+    _nextUpdate = Time::Now() + _updateInterval;
+    std::erase(_liveEnemies, nullptr);
+    SelectNearestEnemies();
+}
+
+void CameraTargetGroupController::SelectNearestEnemies() {
+    const Vec3 origin = _playerTransform ? _playerTransform->Position() : Vec3(0);
+    _ranking.clear();
+    for (std::size_t i = 0; i < _liveEnemies.size(); ++i) {
+        _ranking.emplace_back(SquaredLength(_liveEnemies[i]->Position() - origin), i);
+    }
+    std::ranges::sort(_ranking);
+
+    for (int rank = 0; rank < std::ssize(_ranking); ++rank) {
+        const Handle<SceneObject> enemy = _liveEnemies[_ranking[rank].second];
+        const float wanted = rank < _maxEnemiesInFrame ? _enemyWeight : 0;
+        if (std::abs(WeightOf(enemy) - wanted) > WEIGHT_TOLERANCE)
+            Start(FadeWeight(enemy, wanted, _weightFadeInDuration));
+    }
+}
+
+void CameraTargetGroupController::AddMember(Handle<SceneObject> object, float weight, float radius) {
+    if (_targetGroup && object) _targetGroup->AddMember(object, weight, radius);
+}
+
+void CameraTargetGroupController::FadeIn(Handle<SceneObject> enemy) {
+    AddMember(enemy, 0, _enemyRadius);
+    Start(FadeWeight(enemy, _enemyWeight, _weightFadeInDuration));
+}
+
+float CameraTargetGroupController::WeightOf(Handle<SceneObject> target) const {
+    const auto* member = _targetGroup ? _targetGroup->FindMember(target) : nullptr;
+    return member ? member->weight : 0;
+}
+
+void CameraTargetGroupController::SetWeight(Handle<SceneObject> target, float weight) {
+    if (auto* member = _targetGroup ? _targetGroup->FindMember(target) : nullptr) member->weight = weight;
+}
+
+Routine CameraTargetGroupController::FadeWeight(Handle<SceneObject> target, float to, float duration) {
+    if (!_targetGroup || !target) co_return;
+    const float from = WeightOf(target);
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Time::Delta();
+        SetWeight(target, Lerp(from, to, elapsed / duration));
+        co_await NextFrame();
+    }
+    SetWeight(target, to);
+}
+
+Routine CameraTargetGroupController::FadeOutThenRemove(Handle<SceneObject> enemy) {
+    co_await FadeWeight(enemy, 0, _weightFadeOutDuration);
+    if (!_targetGroup || !enemy) co_return;
+    _targetGroup->RemoveMember(enemy);
+    Log::Info("[CameraTargetGroup] Enemy removed after fade-out: {}", enemy->Name());
+}
+
+}  // namespace vantor
