@@ -1,0 +1,33 @@
+#include "battle/effects/LandingSFXController.h"
+
+#include "battle/BattleTypes.h"
+#include "battle/fighter/GravityFaller.h"
+#include "sound/SoundSettings.h"
+#include "support/EngineTest.h"
+#include "support/FakeAudioOutput.h"
+
+namespace vantor {
+namespace {
+
+using LandingSFXControllerTest = EngineTest;
+
+TEST_F(LandingSFXControllerTest, SoundsAfterALongEnoughFallWithTheSoundSwitchedOn) {
+    struct Case {
+        float fallDistance;
+        float soundSetting;
+        std::size_t sounds;
+    };
+    RegisterBattleTypes(types);
+    auto& output = FakeAudioOutput::Current();
+    const SceneObject& fighter =
+        Spawn(R"({"components": {"GravityFaller": {}, "LandingSFXController": {"extends": "audio/LandingSounds"}}})");
+
+    for (const auto& [fallDistance, soundSetting, sounds] : {Case{0.4f, 1, 0}, {0.5f, 1, 1}, {3, 0, 0}, {3, 1, 1}}) {
+        Prefs().SetFloat(SoundSettings::SOUND_KEY, soundSetting);
+        fighter.Get<GravityFaller>()->OnLanded.Raise(fallDistance);
+        EXPECT_EQ(output.TakeOneShots().size(), sounds) << fallDistance << " units, switch at " << soundSetting;
+    }
+}
+
+}  // namespace
+}  // namespace vantor
