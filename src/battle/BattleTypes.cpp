@@ -20,6 +20,7 @@
 #include "battle/level/SpawnPointRegistry.h"
 #include "battle/level/VerticalFogEffect.h"
 #include "battle/level/WorldDefinition.h"
+#include "battle/effects/LandingSFXController.h"
 #include "engine/assets/TypeRegistry.h"
 
 namespace vantor {
@@ -48,6 +49,7 @@ void RegisterBattleTypes(TypeRegistry& types) {
     types.AddAsset<TutorialLevelDefinition>("TutorialLevelDefinition", "Level System/Tutorial Level", "TutorialLevel");
     types.AddAsset<TrainingRoomLevelDefinition>("TrainingRoomLevelDefinition", "Level System/Training Room Level",
                                                 "TrainingRoomLevel");
+    types.AddComponent<LandingSFXController>("LandingSFXController");
 }
 
 }  // namespace vantor
