@@ -3,9 +3,10 @@
 #include "MeshVertex.glsl"
 
 uniform mat4 uToMap;
+uniform float uSwell;  // makes up for what coarse shapes and the blur take from thin limbs
 
 void main() {
-    gl_Position = uToMap * vec4(WorldPosition(), 1.0);
+    gl_Position = uToMap * vec4(WorldPosition() + WorldNormal() * uSwell, 1.0);
 }
 
 #else

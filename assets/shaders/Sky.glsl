@@ -58,10 +58,11 @@ void main() {
     vec3 color = mix(mix(_HorizonColor.rgb, _MiddleColor.rgb, rise), mix(_MiddleColor.rgb, _TopColor.rgb, rise), rise);
     color = mix(color, _GroundColor.rgb, clamp(-height * 2.0, 0.0, 1.0));
 
-    vec3 fromSun = ray - normalize(_SunDirection);
+    // Measured on the screen, so that the disc stays round in a corner of it.
+    vec3 fromSun = vRay - _SunDirection / max(dot(_SunDirection, uViewForward.xyz), 1e-3);
     float angle = length(fromSun);
     float glow = max(1.0 - angle / max(_GlowSize, 1e-3), 0.0);
-    color = mix(color, _GlowColor.rgb, glow * glow * _GlowColor.a);
+    color += (1.0 - color) * _GlowColor.rgb * (glow * glow * _GlowColor.a);
 
     float pixel = 2.0 * length(uViewUp.xyz) / uLens.w;
     float disc = clamp((_SunSize - angle) / pixel, 0.0, 1.0);

@@ -11,9 +11,10 @@ namespace {
 
 constexpr float SHORTEST_FOG = 1e-3f;
 constexpr float LOWEST_LIGHT = 0.35f;  // the sine of its height; a lower light would throw endless shadows
-constexpr float KEY_STRENGTH = 0.44f;
+constexpr float FULL_LIGHT = 1.06f;
+constexpr float LIGHT_SATURATION = 0.5f;
 constexpr float SHADE_FROM_ABOVE = 0.76f;
-constexpr float SHADE_FROM_BELOW = 0.6f;
+constexpr float SHADE_FROM_BELOW = 0.62f;
 constexpr float SHADE_SATURATION = 0.34f;
 constexpr float RIM_SATURATION = 0.6f;
 
@@ -52,10 +53,12 @@ void RenderSettings::UpdateEnvironmentLight() {
     direction.y = std::max(direction.y, LOWEST_LIGHT);
 
     light.direction = glm::normalize(direction);
-    light.key = Rgb(skybox->GetColor("_LightColor")) * KEY_STRENGTH;
     const float ambient = skybox->GetFloat("_Ambient");
     light.fromAbove = Tint(skybox->GetColor("_TopColor"), SHADE_SATURATION) * SHADE_FROM_ABOVE * ambient;
     light.fromBelow = Tint(skybox->GetColor("_GroundColor"), SHADE_SATURATION) * SHADE_FROM_BELOW * ambient;
+
+    // The key light makes up the rest, so that a sunlit surface shows about its own colour under any sky.
+    light.key = Lerp(Vec3(1), Rgb(skybox->GetColor("_LightColor")), LIGHT_SATURATION) * FULL_LIGHT - light.fromAbove;
     light.rim = Tint(skybox->GetColor("_HorizonColor"), RIM_SATURATION);
 }
 

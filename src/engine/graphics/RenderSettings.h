@@ -29,7 +29,7 @@ struct DistanceFog {
 /// The light on everything in the scene. Colours are multipliers, so may pass 1.
 struct EnvironmentLight {
     Vec3 direction = glm::normalize(Vec3(-0.45f, 0.8f, -0.4f));  // towards the light
-    Vec3 key{0.45f, 0.42f, 0.34f};                               // on what faces it
+    Vec3 key{0.43f, 0.39f, 0.26f};                               // on what faces it
     Vec3 fromAbove{0.62f, 0.64f, 0.74f};
     Vec3 fromBelow{0.54f, 0.5f, 0.56f};
     Vec3 rim{0.9f, 0.95f, 1};

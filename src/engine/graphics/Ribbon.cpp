@@ -5,7 +5,8 @@
 namespace vantor {
 namespace {
 
-constexpr int SMOOTHING_ROUNDS = 2;
+constexpr int SMOOTHING_ROUNDS = 4;
+constexpr float GENTLE_TURN = 0.995f;  // the cosine above which a bend is smooth enough
 constexpr float SAME_POINT = 1e-4f;
 constexpr float LONGEST_CUT = 0.25f;  // world units taken off a corner, so that long straight runs stay straight
 constexpr float SHARP_TURN = 0.85f;   // the cosine below which a bend gets a round joint
@@ -60,6 +61,10 @@ void Ribbon::Smooth(std::span<const Vec3> points) {
     for (int round = 0; round < SMOOTHING_ROUNDS && _spine.size() > 2; ++round) {
         _scratch.assign(1, _spine.front());
         for (std::size_t i = 1; i + 1 < _spine.size(); ++i) {
+            if (glm::dot(Normalized(_spine[i] - _spine[i - 1]), Normalized(_spine[i + 1] - _spine[i])) > GENTLE_TURN) {
+                _scratch.push_back(_spine[i]);
+                continue;
+            }
             for (const Vec3& neighbour : {_spine[i - 1], _spine[i + 1]}) {
                 const Vec3 step = neighbour - _spine[i];
                 const Vec3 cut = _spine[i] + Normalized(step) * std::min(glm::length(step) / 4, LONGEST_CUT);

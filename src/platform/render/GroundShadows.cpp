@@ -13,7 +13,9 @@ constexpr Vec2 SCENERY_METRES{48, 48};
 constexpr Vec2 SCENERY_CENTER{0, 12};
 constexpr glm::ivec2 FIGHTER_TEXELS{512, 256};
 constexpr Vec2 FIGHTER_METRES{18, 9};
-constexpr int BLUR_REACH = 3;  // texels
+constexpr float FIGHTER_SWELL = 0.025f;
+constexpr float FIGHTER_LIGHT_LIFT = 1.9f;  // a shadow that stays under a fighter shows how high he leaps
+constexpr int BLUR_REACH = 4;               // texels
 constexpr float HIGHEST_CASTER = 200;
 
 void Clear(const RenderTarget& target) {
@@ -34,13 +36,15 @@ Mat4 Flattening(Vec4 area, Vec3 toLight) {
 
 GroundShadows::GroundShadows() : _scenery(SCENERY_TEXELS, SCENERY_METRES), _fighters(FIGHTER_TEXELS, FIGHTER_METRES) {
     _scenery.center = SCENERY_CENTER;
+    _fighters.swell = FIGHTER_SWELL;
 }
 
 void GroundShadows::Aim(const MeshQueue& meshes, FrameUniforms& frame) {
-    _toLight = frame.toLight;
+    _scenery.toLight = frame.toLight;
+    _fighters.toLight = _scenery.toLight * Vec3(1, FIGHTER_LIGHT_LIFT, 1);
 
     // The fighters' map lies round the middle of the view's foreground. It moves by whole texels, or edges would crawl.
-    const Rect wanted = Footprint(meshes.LiveCasters());
+    const Rect wanted = Footprint(_fighters, meshes.LiveCasters());
     const Vec2 reach = _fighters.size / 3.0f;
     const Vec2 nearest(frame.eye.x, wanted.min.y);
     const Vec2 texel = _fighters.size / Vec2(FIGHTER_TEXELS);
@@ -58,8 +62,8 @@ void GroundShadows::Draw(const MeshQueue& meshes, Programs& programs) {
 }
 
 // The x and z of the ground that the casters may shade.
-Rect GroundShadows::Footprint(std::span<const MeshDraw> casters) const {
-    const Vec3 slant = _toLight / _toLight.y;
+Rect GroundShadows::Footprint(const Map& map, std::span<const MeshDraw> casters) {
+    const Vec3 slant = map.toLight / map.toLight.y;
     Bounds ground;
     for (const MeshDraw& caster : casters) {
         for (const float height : {caster.bounds.min.y, caster.bounds.max.y}) {
@@ -72,26 +76,27 @@ Rect GroundShadows::Footprint(std::span<const MeshDraw> casters) const {
 // True when the scenery or the light is not what it was at the last call.
 bool GroundShadows::NoteBaked(std::span<const MeshDraw> casters) {
     const auto note = [](const MeshDraw& caster) { return Baked{caster.geometry, caster.model}; };
-    if (_toLight == _bakedToLight && std::ranges::equal(_baked, casters, {}, {}, note)) return false;
-    _bakedToLight = _toLight;
+    if (_scenery.toLight == _bakedToLight && std::ranges::equal(_baked, casters, {}, {}, note)) return false;
+    _bakedToLight = _scenery.toLight;
     _baked.clear();
     std::ranges::transform(casters, std::back_inserter(_baked), note);
     return true;
 }
 
-void GroundShadows::Redraw(const Map& map, std::span<const MeshDraw> casters, Programs& programs) const {
+void GroundShadows::Redraw(const Map& map, std::span<const MeshDraw> casters, Programs& programs) {
     if (casters.empty()) return Clear(map.soft);
 
     Clear(map.sharp);
     const Vec4 area = map.Area();
-    const Mat4 toMap = Flattening(area, _toLight);
+    const Mat4 toMap = Flattening(area, map.toLight);
     const ShaderProgram& flatten = programs.Use("shaders/ShadowCaster.glsl");
     flatten.Set("uToMap", toMap);
+    flatten.Set("uSwell", map.swell);
     glEnable(GL_CULL_FACE);
     for (const MeshDraw& caster : casters) caster.Submit(flatten, toMap);
     glDisable(GL_CULL_FACE);
 
-    const Rect shaded = Footprint(casters);
+    const Rect shaded = Footprint(map, casters);
     const auto toTexel = [&](Vec2 ground) {
         return glm::ivec2(glm::clamp(ground * Vec2(area) + Vec2(area.z, area.w), 0.0f, 1.0f) * Vec2(map.soft.Size()));
     };

@@ -34,6 +34,8 @@ private:
         RenderTarget soft;
         Vec2 size;
         Vec2 center{0};
+        Vec3 toLight = UP;
+        float swell = 0;  // how much its casters are fattened
     };
 
     struct Baked {
@@ -43,13 +45,12 @@ private:
         Mat4 model;
     };
 
-    Rect Footprint(std::span<const MeshDraw> casters) const;
+    static Rect Footprint(const Map& map, std::span<const MeshDraw> casters);
     bool NoteBaked(std::span<const MeshDraw> casters);
-    void Redraw(const Map& map, std::span<const MeshDraw> casters, Programs& programs) const;
+    static void Redraw(const Map& map, std::span<const MeshDraw> casters, Programs& programs);
 
     Map _scenery;
     Map _fighters;
-    Vec3 _toLight{0};
     Vec3 _bakedToLight{0};
     std::vector<Baked> _baked;
 };

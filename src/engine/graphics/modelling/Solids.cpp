@@ -14,6 +14,7 @@ constexpr float CREASE = 50;  // degrees
 constexpr float NO_CREASE = 180;
 constexpr float FLAT_CREASE = 0.5f;
 constexpr float ROCK_DETAIL = 0.4f;
+constexpr float HILL_FOOT = 0.15f;  // the share of its height over which noise sets in, so that its rim stays down
 constexpr float LONGEST_MITRE = 2;  // in bevel widths
 constexpr Vec3 NOISE_SEED_STEP{17.31f, 5.77f, 11.13f};
 
@@ -244,7 +245,8 @@ void Roughen(Surface& surface, const Form& form) {
     const Vec3 origin = NOISE_SEED_STEP * static_cast<float>(form.seed % 1000 + 1);
     for (Surface::Point& point : surface.points) {
         const Vec3 place = origin + point.position / form.noiseSize;
-        point.position += point.normal * (form.noise * (glm::perlin(place) + glm::perlin(place * 2.3f) / 2));
+        const float share = form.kind == FormKind::Hill ? Clamp01(point.position.y / form.size.y / HILL_FOOT) : 1;
+        point.position += point.normal * (share * form.noise * (glm::perlin(place) + glm::perlin(place * 2.3f) / 2));
     }
 }
 
