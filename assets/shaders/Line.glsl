@@ -26,7 +26,7 @@ void main() {
     float cover = clamp(min(uBand.y - offset, offset - uBand.x + pixel * 2.0) / pixel, 0.0, 1.0);
 
     vec4 color = mix(uStartColor, uEndColor, vPlace.z);
-    color.rgb = mix(color.rgb, uCoreColor.rgb, uCoreColor.a * (1.0 - smoothstep(0.15, 0.6, offset / uBand.y)));
+    color.rgb = mix(color.rgb, uCoreColor.rgb, uCoreColor.a * (1.0 - smoothstep(0.05, 0.5, offset / uBand.y)));
     oColor = vec4(color.rgb, color.a * cover * uOpacity);
 }
 #endif

@@ -31,7 +31,11 @@ void main() {
     float distance = dot(world - uEye.xyz, uViewForward.xyz);
     float pixel = 2.0 * distance * length(uViewUp.xyz) / uLens.w;
     float width = clamp(_OutlineWidth, pixel * uLens.w / 700.0, pixel * uLens.w / 300.0) * aFinish.z;
-    gl_Position = uViewProjection * vec4(world + normal * width - toEye * _OutlineWidth, 1.0);
+    vec3 hull = world + normal * width - toEye * _OutlineWidth;
+
+    // Under the soles it slides up the line of sight, out of the ground.
+    hull = mix(hull, uEye.xyz, clamp((0.005 - hull.y) / max(uEye.y - hull.y, 1e-3), 0.0, 0.03));
+    gl_Position = uViewProjection * vec4(hull, 1.0);
     vInk = mix(uFogColor.rgb, mix(aColor.rgb * 0.45, _OutlineColor.rgb, _OutlineColor.a), Visibility(distance));
 #else
     gl_Position = uViewProjection * vec4(world, 1.0);
@@ -55,11 +59,12 @@ void main() {
 #else
     vec3 normal = normalize(vNormal);
     float facing = dot(normal, uToLight.xyz);
-    float lit = smoothstep(0.12 - _Softness, 0.12 + _Softness, facing) * (0.74 + 0.36 * facing);
-    vec3 color = vColor * (AmbientLight(normal) + uKeyLight.rgb * lit);
+    float lit = smoothstep(0.12 - _Softness, 0.12 + _Softness, facing) * (0.7 + 0.4 * facing);
 
-    // Shade deepens a colour instead of greying it.
-    color *= mix(vColor * 0.22 + 0.86, vec3(1.03), min(lit * 1.3, 1.0));
+    // Shade deepens a colour instead of greying it, and takes only a part of the sky's hue.
+    vec3 ambient = AmbientLight(normal);
+    vec3 shade = mix(ambient, ambient.ggg * vec3(1.08, 0.96, 1.04), 0.55) * (vColor * 0.4 + 0.76);
+    vec3 color = vColor * mix(shade, uLightFromAbove.rgb + uKeyLight.rgb, lit);
 
     float edge = smoothstep(0.56, 0.8, 1.0 - dot(normal, vToEye)) * clamp(0.75 - facing * 0.55 + normal.y * 0.45, 0.0, 1.0);
     color += uRimLight.rgb * (vColor * 0.55 + 0.45) * (edge * _Rim);
