@@ -16,11 +16,22 @@ namespace vantor {
 namespace {
 
 constexpr float FULL_TURN = 360;
+constexpr float STANCE_SWITCH_SECONDS = 0.15f;
 
 }  // namespace
 
+template <class Change>
+void Animator::FadeThrough(float seconds, Change change) {
+    _fade = _hasPosed ? Fade{.from = BlendedPose(), .duration = seconds} : Fade{};
+    change();
+
+    // Out of a spin or a flip, take the short way round.
+    _fade.from.turn += FULL_TURN * glm::round((ClipPose().turn - _fade.from.turn) / FULL_TURN);
+}
+
 void Animator::Describe(Fields& fields) {
-    fields("_states", _states)("_startState", _startState)("_speed", _speed)("_applyRootMotion", _applyRootMotion);
+    fields("_states", _states)("_startState", _startState)("_speed", _speed);
+    fields("_applyRootMotion", _applyRootMotion)("_switchesStance", _switchesStance);
     fields.Check(_states != nullptr, "_states", "is missing");
     fields.Check(HasState(_startState), "_startState", "is not one of the states");
     fields.Check(_speed >= 0, "_speed", "must not be negative");
@@ -32,13 +43,9 @@ void Animator::CrossFade(std::string_view state, float seconds) {
         return;
     }
 
-    _fade = _hasPosed ? Fade{.from = BlendedPose(), .duration = seconds} : Fade{};
-    const auto& [name, entered] = *_states->All().find(state);
-    _playback = {.name = &name, .state = &entered};
+    const auto entered = _states->All().find(state);
+    FadeThrough(seconds, [&] { _playback = {.name = &entered->first, .state = &entered->second}; });
     ++_stateChanges;
-
-    // Out of a spin or a flip, take the short way round.
-    _fade.from.turn += FULL_TURN * glm::round((ClipPose().turn - _fade.from.turn) / FULL_TURN);
 }
 
 bool Animator::HasState(std::string_view state) const {
@@ -56,6 +63,7 @@ void Animator::SetSpeed(float speed) {
 void Animator::Advance(float seconds) {
     if (!_rig) return;
     if (!_playback.state) CrossFade(_startState, 0);
+    FollowFacing();
     Play(seconds);
 
     // An event may have disabled the animator.
@@ -78,6 +86,11 @@ void Animator::OnDisable() {
     _playback = {};
     _hasPosed = false;
     ++_stateChanges;
+}
+
+void Animator::FollowFacing() {
+    const bool switched = _switchesStance && Object().Forward().x < 0;
+    if (switched != _isStanceSwitched) FadeThrough(STANCE_SWITCH_SECONDS, [&] { _isStanceSwitched = switched; });
 }
 
 // Plays from stop to stop (the events and the clip's end), as what happens at one may change all that follows it.
@@ -131,7 +144,7 @@ bool Animator::PassClipEnd() {
 }
 
 void Animator::Call(const AnimationEvent& event) {
-    const int value = _playback.state->mirrored ? event.mirroredValue.value_or(event.value) : event.value;
+    const int value = AreLimbsMirrored() ? event.mirroredValue.value_or(event.value) : event.value;
     bool hasTarget = false;
     for (std::size_t i = 0; i < Object().Components().size(); ++i) {
         auto* target = dynamic_cast<IAnimationEventTarget*>(Object().Components()[i].get());
@@ -144,8 +157,16 @@ void Animator::Call(const AnimationEvent& event) {
     }
 }
 
+bool Animator::AreLimbsMirrored() const {
+    return _playback.state->mirrored != (_isStanceSwitched && _playback.state->followsStance);
+}
+
 Pose Animator::ClipPose() const {
-    return _playback.state->clip->Sample(_playback.time, _playback.state->mirrored);
+    const AnimationClip& clip = *_playback.state->clip;
+    if (!_isStanceSwitched) return clip.Sample(_playback.time, AreLimbsMirrored());
+
+    // The mirror image of the other limb's move is this limb's move out of the other stance.
+    return clip.Sample(_playback.time, !AreLimbsMirrored()).Mirrored();
 }
 
 Pose Animator::BlendedPose() const {

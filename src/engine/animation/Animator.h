@@ -19,6 +19,9 @@ struct AnimatorState;
 /// frame is. One that no target knows is logged as an error; an object without any target, such as a preview, only
 /// plays. A state that has been left makes no more calls.
 ///
+/// With `_switchesStance` the figure leads with its other side while it faces -x, so that its chest stays open to the
+/// camera. A move of the right hand is still made with the right hand.
+///
 /// Disabled, it lets go of the bones and forgets its state. Enabled again, it begins with the start state or with the
 /// one asked for meanwhile, and does not blend in from whatever the bones did in between.
 class Animator final : public Component {
@@ -67,6 +70,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void FollowFacing();
+
+    /// Makes a change of what is playing, and blends into the result from the pose now shown.
+    template <class Change>
+    void FadeThrough(float seconds, Change change);
+
     void Play(float seconds);
     void PlayTo(float time);
 
@@ -75,6 +84,7 @@ private:
     bool PassClipEnd();
 
     void Call(const AnimationEvent& event);
+    bool AreLimbsMirrored() const;
     Pose ClipPose() const;
     Pose BlendedPose() const;
 
@@ -82,10 +92,12 @@ private:
     std::string _startState = "Idle";
     float _speed = 1;
     bool _applyRootMotion = false;
+    bool _switchesStance = false;
 
     std::optional<HumanoidRig> _rig;
     Playback _playback;
     Fade _fade;
+    bool _isStanceSwitched = false;
     bool _hasPosed = false;
     unsigned _stateChanges = 0;
 };

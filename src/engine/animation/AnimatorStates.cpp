@@ -6,7 +6,7 @@
 namespace vantor {
 
 void AnimatorState::Describe(Fields& fields) {
-    fields("clip", clip)("mirrored", mirrored)("next", next)("fadeOut", fadeOut);
+    fields("clip", clip)("mirrored", mirrored)("followsStance", followsStance)("next", next)("fadeOut", fadeOut);
     fields.Check(clip != nullptr, "clip", "is missing");
 }
 

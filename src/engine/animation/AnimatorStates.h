@@ -14,8 +14,9 @@ class AnimationClip;
 struct AnimatorState {
     const AnimationClip* clip = nullptr;
     bool mirrored = false;
-    std::string next;      // entered when the clip ends; without one it loops or holds its last pose
-    float fadeOut = 0.1f;  // seconds of the cross-fade to `next`
+    bool followsStance = false;  // mirrored whole in the switched stance, as it is no move of one particular limb
+    std::string next;            // entered when the clip ends; without one it loops or holds its last pose
+    float fadeOut = 0.1f;        // seconds of the cross-fade to `next`
 
     void Describe(Fields& fields);
 };

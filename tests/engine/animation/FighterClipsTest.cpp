@@ -22,7 +22,7 @@ protected:
     static constexpr float STEP = 1.0f / 240;
 
     FighterClipsTest()
-        : model(Spawn(R"({"components": {"Animator": {"_states": "clips/Fighter"}},
+        : model(Spawn(R"({"components": {"Animator": {"_states": "clips/Fighter", "_switchesStance": true}},
                           "children": {"Skeleton": {"extends": "fighters/Skeleton"}}})")),
           animator(*model.Get<Animator>()),
           events(model.Add<EventRecorder>()),
@@ -135,6 +135,24 @@ TEST_F(FighterClipsTest, StatesThatCanCutAnAttackOffTidyUpAfterIt) {
         // Slow motion is armed for the whole scene, and a fighter steps back and idles just as the blow comes in.
         const bool disarms = name != "StepBack" && name != "Idle";
         EXPECT_EQ(std::ranges::count(events.calls, "DisableSlowMotionOnHit"), disarms ? 1 : 0);
+    }
+}
+
+TEST_F(FighterClipsTest, FacingEitherWayTheChestIsOpenToTheCameraAndAMoveKeepsItsLimb) {
+    for (const float yaw : {90.0f, 270.0f}) {
+        SCOPED_TRACE(yaw);
+        model.SetRotation(FromEuler({0, yaw, 0}));
+        RunSeconds(0.3f);
+        EXPECT_LT(model.Find("Chest")->Forward().z, -0.3f);
+
+        events.calls.clear();
+        animator.CrossFade("JabLeft", 0.1f);
+        RunSeconds(0.25f);
+        EXPECT_GT(glm::dot(model.Find("LeftHand")->Position(), model.Forward()), 0.8f);
+        EXPECT_THAT(events.calls, Contains("ActivateLimbTrail 1"));
+
+        RunSeconds(0.24f);
+        EXPECT_LT(model.Find("Chest")->Forward().z, -0.3f);
     }
 }
 
