@@ -56,6 +56,7 @@ private:
     void OnPlayerDied();
     void OnEnemyKilled();
 
+    void OpenMainMenu();
     void ShowSettings(bool inFight);
     void ShowResult(UIPanelID id);
 

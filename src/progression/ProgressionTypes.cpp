@@ -3,6 +3,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "progression/CharacterDefinition.h"
 #include "progression/CharacterRoster.h"
+#include "progression/DailyRewardDefinition.h"
+#include "progression/DailyRewardService.h"
 #include "progression/DebugCurrencyAdder.h"
 #include "progression/PlayerCurrencyService.h"
 #include "progression/RateUs.h"
@@ -15,6 +17,8 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.AddComponent<CharacterRoster>("CharacterRoster");
     types.AddComponent<DebugCurrencyAdder>("DebugCurrencyAdder");
     types.AddAsset<CharacterDefinition>("CharacterDefinition", "Vantor/Character Definition", "Character_New");
+    types.AddComponent<DailyRewardService>("DailyRewardService");
+    types.AddAsset<DailyRewardDefinition>("DailyRewardDefinition", "Vantor/Daily Reward Definition", "DailyRewardDef");
 }
 
 }  // namespace vantor
