@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/effects/HapticsManager.h"
 #include "battle/fighter/MovementBounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
@@ -84,6 +85,7 @@ void GravityFaller::Land() {
     const float drop = _fallStartY - Object().Position().y;
     StopFall();
     OnLanded.Raise(drop);
+    if (const auto haptics = HapticsManager::Instance(); haptics && drop >= _minFallHeight) haptics->PlaySoft();
 }
 
 void GravityFaller::PlayState(const std::string& state) {

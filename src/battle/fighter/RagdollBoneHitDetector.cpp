@@ -1,5 +1,6 @@
 #include "battle/fighter/RagdollBoneHitDetector.h"
 
+#include "battle/effects/ImpactEffectController.h"
 #include "battle/fighter/CombatantBody.h"
 #include "battle/fighter/Health.h"
 #include "battle/fighter/RagdollBone.h"
@@ -16,10 +17,23 @@ bool Beats(const ICombatant& one, const ICombatant& other) {
     return one.AttackStartTime() < other.AttackStartTime();
 }
 
+void PlayEffects(const RagdollBone& attackerBone, const RagdollBone& victimBone, float damage) {
+    const auto* victim = victimBone.Object().GetInParents<CombatantBody>();
+    auto* effects = victim ? victim->Sibling<ImpactEffectController>() : nullptr;
+    if (!effects) return;
+    const auto* health = victim->Sibling<Health>();
+    const bool isKillHit = health && health->CurrentHealth() - damage <= 0;
+    const auto* attacker = attackerBone.Object().GetInParents<CombatantBody>();
+    const Vec3 contactPoint = (attackerBone.Object().Position() + victimBone.Object().Position()) * 0.5f;
+    effects->PlayHitEffect(contactPoint, isKillHit, attacker ? &attacker->Object() : &attackerBone.Object(),
+                           &victim->Object());
+}
+
 void Strike(const RagdollBone& attackerBone, const RagdollBone& victimBone) {
     ICombatant& attacker = *attackerBone.Owner;
     if (attacker.HasHitThisAttack()) return;
     attacker.RegisterHit();
+    PlayEffects(attackerBone, victimBone, attacker.AttackDamage());
     victimBone.Owner->TakeDamage(attacker.AttackDamage());
 }
 
