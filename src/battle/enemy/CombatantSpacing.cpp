@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/fighter/CombatController.h"
 #include "battle/fighter/GravityFaller.h"
 #include "battle/fighter/Health.h"
 #include "battle/fighter/MovementBounds.h"
@@ -15,8 +16,9 @@ namespace vantor {
 
 namespace {
 
-/// The push fades with the overlap and never quite removes it, so the step back has to end a little short.
-constexpr float ARRIVAL_TOLERANCE = 0.08f;
+/// The push fades with the overlap and never quite removes it, and at a bound the follower's margin holds it off, so
+/// the animation has to end a little early.
+constexpr float ARRIVAL_TOLERANCE = 0.15f;
 
 constexpr float GIZMO_HEIGHT = 2;
 constexpr Color GIZMO_COLOR{1, 0.3f, 0.3f, 1};
@@ -24,6 +26,11 @@ constexpr Color GIZMO_COLOR{1, 0.3f, 0.3f, 1};
 bool IsDead(const SceneObject& fighter) {
     const auto* health = fighter.Get<Health>();
     return health && health->IsDead();
+}
+
+bool IsAboutToHit(const SceneObject& fighter) {
+    const auto* combat = fighter.Get<CombatController>();
+    return combat && combat->AttackPriority() > 0 && !combat->HasHitThisAttack();
 }
 
 }  // namespace
@@ -42,10 +49,11 @@ void CombatantSpacing::OnCreate() {
 
 void CombatantSpacing::OnLateUpdate() {
     if ((_gravityFaller && !_gravityFaller->IsGrounded()) || (_lineFollower && _lineFollower->IsAttacking())) return;
-    const float toGo = _player && !IsDead(*_player) && !IsDead(Object()) ? DistanceToGo() : 0;
-    const bool tooClose = std::abs(toGo) > ARRIVAL_TOLERANCE;
-    if (tooClose) Object().SetPosition(Object().Position() + RIGHT * toGo * Clamp01(_pushSpeed * Time::Delta()));
-    SetSteppingBack(tooClose);
+    // Giving way to a blow that is still on its way would dodge it, however well it was aimed.
+    const bool givesWay = _player && !IsDead(*_player) && !IsDead(Object()) && !IsAboutToHit(*_player);
+    const float toGo = givesWay ? DistanceToGo() : 0;
+    if (toGo != 0) Object().SetPosition(Object().Position() + RIGHT * toGo * Clamp01(_pushSpeed * Time::Delta()));
+    SetSteppingBack(std::abs(toGo) > ARRIVAL_TOLERANCE);
 }
 
 void CombatantSpacing::OnDrawGizmos(Gizmos& gizmos) const {

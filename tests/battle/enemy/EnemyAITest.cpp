@@ -102,7 +102,7 @@ TEST_F(EnemyAITest, GoesOnFightingAfterWhateverEndsAnAttack) {
 }
 
 TEST_F(EnemyAITest, CelebratesOnceItHasLandedAndResumesAfterARevive) {
-    StartFight(0, 1.45f);
+    StartFight(0, 1.4f, R"({"CombatantSpacing": {"_minDistance": 1}})");
     Player<Health>().SetMaxHealth(1);
     ASSERT_TRUE(RunUntil([] { return Player<Health>().IsDead(); }, 3));
     EXPECT_EQ(TimeToNextLine(), INFINITY);

@@ -54,7 +54,7 @@ TEST_F(MovementTest, ThePlayerFacesTheNearestEnemyAndNeverAttacksSideOn) {
 }
 
 TEST_F(MovementTest, ACrowdedEnemyStepsBackAsFarAsItsBoundsAllowAndThenStandsStill) {
-    for (const auto& [maxX, rest] : {std::pair(5.0f, 1.5f), std::pair(1.0f, 1.0f)}) {
+    for (const auto& [maxX, rest] : {std::pair(5.0f, 1.7f), std::pair(1.0f, 1.0f)}) {
         StartDuel(0, 3);
         Enemy<MovementBounds>().SetBounds(-5, maxX, 0, 6);
         Enemy().SetPosition(RIGHT * 0.5f);
