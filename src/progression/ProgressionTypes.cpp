@@ -6,8 +6,10 @@
 #include "progression/DailyRewardDefinition.h"
 #include "progression/DailyRewardService.h"
 #include "progression/DebugCurrencyAdder.h"
+#include "progression/HeroUnlockConfig.h"
 #include "progression/PlayerCurrencyService.h"
 #include "progression/RateUs.h"
+#include "progression/RewardProgressService.h"
 
 namespace vantor {
 
@@ -19,6 +21,8 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.AddAsset<CharacterDefinition>("CharacterDefinition", "Vantor/Character Definition", "Character_New");
     types.AddComponent<DailyRewardService>("DailyRewardService");
     types.AddAsset<DailyRewardDefinition>("DailyRewardDefinition", "Vantor/Daily Reward Definition", "DailyRewardDef");
+    types.AddComponent<RewardProgressService>("RewardProgressService");
+    types.AddAsset<HeroUnlockConfig>("HeroUnlockConfig", "Vantor/Hero Unlock Config", "HeroUnlockConfig_New");
 }
 
 }  // namespace vantor

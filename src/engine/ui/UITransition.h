@@ -6,7 +6,8 @@
 namespace vantor {
 
 /// Eases its object in each time it is enabled: after "delay", over "duration", from the pose "offset", "rotation",
-/// "scale" and "alpha" to its place. With "out" it leaves its place for that pose instead. Files call it "Transition".
+/// "scale" and "alpha" to its place. With "out" it leaves its place for that pose instead; with
+/// "waitHidden" it does not show until the delay is over. Files call it "Transition".
 ///
 /// It runs on real time unless "gameTime" is set. Only the picture moves: the pointer finds the object in its place.
 class UITransition final : public UIElement {
@@ -28,6 +29,7 @@ private:
     float _duration = 0.3f;
     Ease _ease = Ease::OutCubic;
     bool _out = false;
+    bool _waitHidden = false;
     bool _gameTime = false;
 
     float _elapsed = 0;

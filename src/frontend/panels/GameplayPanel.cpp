@@ -1,0 +1,181 @@
+#include "frontend/panels/GameplayPanel.h"
+
+#include "battle/camera/CameraTargetGroupController.h"
+#include "battle/fighter/Health.h"
+#include "battle/level/LevelDefinition.h"
+#include "battle/level/LevelManager.h"
+#include "engine/assets/Fields.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frontend/UIFlowController.h"
+#include "frontend/widgets/HealthBar.h"
+#include "frontend/widgets/WorldProgressBar.h"
+#include "progression/CharacterDefinition.h"
+#include "progression/CharacterRoster.h"
+#include "progression/PlayerCurrencyService.h"
+#include "progression/TutorialState.h"
+#include "sound/UISFXController.h"
+
+namespace vantor {
+namespace {
+
+constexpr int WAVE_PUNCH_VIBRATO = 5;
+constexpr float WAVE_PUNCH_ELASTICITY = 0.5f;
+
+void SetShown(Handle<SceneObject> object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetShown(Handle<Component> component, bool shown) {
+    if (component) component->Object().SetActive(shown);
+}
+
+}  // namespace
+
+void GameplayPanel::Describe(Fields& fields) {
+    fields("_playerHealthBar", _playerHealthBar)("_playerNameText", _playerNameText);
+    fields("_enemyHealthBar", _enemyHealthBar)("_enemyNameText", _enemyNameText);
+    fields("_waveRoot", _waveRoot)("_waveText", _waveText);
+    fields("_wavePunchScale", _wavePunchScale)("_wavePunchDuration", _wavePunchDuration)("_coinText", _coinText);
+    fields.Required("_settingsButton", _settingsButton)("_backButton", _backButton)("_progressBar", _progressBar);
+    fields("_stepDuration", _stepDuration)("ReadyFight", _readyFight)("Ready", _ready)("Fight", _fight);
+}
+
+void GameplayPanel::OnCreate() {
+    RouteToFlow(_settingsButton, &UIFlowController::Gameplay_OnSettingsClicked);
+    RouteToFlow(_backButton, &UIFlowController::TrainingRoom_OnBack);
+}
+
+void GameplayPanel::OnShow() {
+    if (auto camera = CameraTargetGroupController::Instance()) camera->EnterCombatMode();
+    const auto roster = CharacterRoster::Instance();
+    if (_playerNameText && roster && roster->SelectedCharacter()) {
+        _playerNameText->SetText(roster->SelectedCharacter()->CharacterName);
+    }
+
+    Unsubscribe();
+    const auto levels = LevelManager::Instance();
+    WirePlayerBar(levels ? levels->PlayerHealth() : nullptr);
+    if (levels) {
+        if (levels->FirstEnemyHealth()) WireEnemyBar(levels->FirstEnemyHealth(), levels->FirstEnemyName());
+        levels->OnWaveStarted.Subscribe(this, &GameplayPanel::ShowWaveInfo);
+        levels->OnEnemySpawned.Subscribe(this, &GameplayPanel::WireEnemyBar);
+    }
+    if (auto currency = PlayerCurrencyService::Instance()) {
+        currency->OnBalanceChanged.Subscribe(this, &GameplayPanel::RefreshCoins);
+    }
+
+    SetShown(_waveRoot, false);
+    RefreshCoins();
+    ShowElementsFor(TutorialState::ShouldShowTutorial(), levels && levels->IsTrainingRoom());
+    Restart(_countdownRoutine, Countdown());
+}
+
+void GameplayPanel::OnHide() {
+    _countdownRoutine.Stop();
+    SetShown(_readyFight, false);
+    Unsubscribe();
+    Follow(_playerHealth, nullptr, _playerHealthBar);
+    Follow(_enemyHealth, nullptr, _enemyHealthBar);
+    ShowElementsFor(false, false);
+}
+
+void GameplayPanel::WirePlayerBar(Handle<Health> health) {
+    if (!health) Log::Warning("[GameplayPanel] Player health is null.");
+    Follow(_playerHealth, health, _playerHealthBar);
+}
+
+void GameplayPanel::WireEnemyBar(Handle<Health> health, std::string_view enemyName) {
+    if (_enemyNameText) _enemyNameText->SetText(enemyName);
+    Follow(_enemyHealth, health, _enemyHealthBar);
+}
+
+void GameplayPanel::Follow(Handle<Health>& followed, Handle<Health> health, Handle<HealthBar> bar) {
+    if (followed && bar) followed->OnDamageTaken.Unsubscribe(bar.Get());
+    followed = health;
+    if (!health || !bar) return;
+    bar->SetMaxHealth(health->MaxHealth());
+    bar->SetHealthInstant(health->CurrentHealth());
+    health->OnDamageTaken.Subscribe(bar.Get(), &HealthBar::SetHealth);
+}
+
+void GameplayPanel::Unsubscribe() {
+    if (auto levels = LevelManager::Instance()) {
+        levels->OnWaveStarted.Unsubscribe(this);
+        levels->OnEnemySpawned.Unsubscribe(this);
+    }
+    if (auto currency = PlayerCurrencyService::Instance()) currency->OnBalanceChanged.Unsubscribe(this);
+}
+
+void GameplayPanel::ShowElementsFor(bool tutorial, bool training) {
+    SetShown(_playerHealthBar, !tutorial);
+    SetShown(_playerNameText, !tutorial);
+    SetShown(_enemyHealthBar, !tutorial);
+    SetShown(_enemyNameText, !tutorial);
+    SetShown(_settingsButton, !tutorial && !training);
+    SetShown(_progressBar, !tutorial && !training);
+    SetShown(_backButton, training);
+}
+
+void GameplayPanel::RefreshCoins() {
+    const auto currency = PlayerCurrencyService::Instance();
+    if (_coinText && currency) _coinText->SetText(Format::N0(currency->Balance()));
+}
+
+void GameplayPanel::ShowWaveInfo(int waveIndex, int totalWaves) {
+    const auto levels = LevelManager::Instance();
+    if (TutorialState::ShouldShowTutorial() || !levels || levels->IsTrainingRoom()) return;
+    const LevelDefinition* level = levels->CurrentLevel();
+    if (!level || level->Mode != SpawnMode::Waves) return;
+
+    SetShown(_waveRoot, true);
+    if (waveIndex < 0) {
+        waveIndex = levels->CurrentWaveIndex();
+        totalWaves = static_cast<int>(level->Waves.size());
+    }
+    if (!_waveText) return;
+    _waveText->SetText(fmt::format("Enemy {} / {}", waveIndex + 1, totalWaves));
+    SceneObject& label = _waveText->Object();
+    Tweens::Kill(label);
+    Tweens::PunchScale(label, Vec3(_wavePunchScale), _wavePunchDuration, WAVE_PUNCH_VIBRATO, WAVE_PUNCH_ELASTICITY)
+        .InRealTime();
+}
+
+Routine GameplayPanel::Countdown() {
+    if (!_readyFight) co_return;
+    // A countdown that was cut short has left one of these on.
+    SetShown(_ready, false);
+    SetShown(_fight, false);
+    SetShown(_readyFight, true);
+    if (_progressBar) _progressBar->Refresh();
+    co_await Seconds(_stepDuration);
+
+    SetShown(_ready, true);
+    if (auto sounds = UISFXController::Instance()) sounds->PlayReady();
+    co_await Seconds(_stepDuration);
+
+    SetShown(_ready, false);
+    SetShown(_fight, true);
+    if (auto sounds = UISFXController::Instance()) sounds->PlayFight();
+    co_await Seconds(_stepDuration);
+
+    SetShown(_fight, false);
+    SetShown(_readyFight, false);
+    StartFight();
+    ShowWaveInfo(-1, -1);
+}
+
+void GameplayPanel::StartFight() {
+    const auto levels = LevelManager::Instance();
+    if (!levels) return;
+    if (TutorialState::ShouldShowTutorial()) {
+        levels->ActivatePlayerOnly();
+    } else {
+        levels->ActivateCombatants();
+    }
+}
+
+}  // namespace vantor
