@@ -1,0 +1,39 @@
+#include "engine/ui/Image.h"
+#include "frontend/FrontendTest.h"
+
+namespace vantor {
+namespace {
+
+class DailyRewardPanelTest : public FrontendTest {
+protected:
+    /// A letter for each card: `c` claimed or `u` unclaimed, and a capital for the highlighted one.
+    static std::string Cards() {
+        std::string cards;
+        for (int day = 1; day <= 7; ++day) {
+            const auto isOn = [day](std::string_view part) {
+                return At(fmt::format("Day{}/{}", day, part)).Get<Image>()->IsEnabled();
+            };
+            cards += isOn("Claimed") ? (isOn("Highlight") ? 'C' : 'c') : (isOn("Highlight") ? 'U' : 'u');
+        }
+        return cards;
+    }
+};
+
+TEST_F(DailyRewardPanelTest, ShowsTheEndOfAWeekAndTheStartOfTheNext) {
+    Prefs().SetInt("DailyReward_DayIndex", 5);
+    const std::pair<const char*, const char*> days[] = {
+        {"cccccUu", "cccccCu"}, {"ccccccU", "ccccccC"}, {"Uuuuuuu", "Cuuuuuu"}};
+    for (const auto& [before, after] : days) {
+        Open();
+        Tap("DailyRewardButton");
+        EXPECT_EQ(Cards(), before);
+        EXPECT_EQ(TextAt("DailyReward/ClaimButton"), "Claim");
+        Tap("ClaimButton");
+        EXPECT_EQ(Cards(), after);
+        EXPECT_EQ(TextAt("DailyReward/ClaimButton"), "Come Back Tomorrow");
+        clock.Advance(24 * 60 * 60);
+    }
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,63 @@
+#include "frontend/FrontendTest.h"
+#include "frontend/widgets/AnimatedToggle.h"
+
+namespace vantor {
+namespace {
+
+using SettingsPanelTest = FrontendTest;
+
+TEST_F(SettingsPanelTest, StopsTimeOnceItHasOpenedAndResumesOnClosing) {
+    Open();
+    Tap("SettingsButton");
+    RunSeconds(0.3f);
+    EXPECT_EQ(Time::Scale(), 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Time::FixedStep(), 0);
+
+    Tap("CloseButton");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::FixedStep(), 0.01f);
+}
+
+TEST_F(SettingsPanelTest, ClosedEarlyItLeavesTimeAlone) {
+    Open();
+    Time::SetScale(0.15f);
+    Tap("SettingsButton");
+    Tap("CloseButton");
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 0.15f);
+}
+
+TEST_F(SettingsPanelTest, CloseForgetsTheSwitchesAndSaveKeepsAndAppliesThem) {
+    const auto flipAll = [this] {
+        Tap("SettingsButton");
+        for (const char* name : {"MusicToggle", "SoundToggle", "HapticsToggle"}) {
+            EXPECT_TRUE(At(name).Get<AnimatedToggle>()->IsOn()) << name;
+            Tap(name);
+        }
+        RunSeconds(1);
+    };
+    auto& speakers = FakeAudioOutput::Current();
+    Open();
+
+    flipAll();
+    Tap("CloseButton");
+    EXPECT_FALSE(Prefs().HasKey("Settings_Music"));
+    EXPECT_GT(speakers.HeardLoopVolume(), 0);
+
+    flipAll();
+    Tap("SaveButton");
+    EXPECT_EQ(speakers.HeardLoopVolume(), 0);
+    const PreferenceStore onDisk(DataFolder());
+    EXPECT_EQ(onDisk.GetFloat("Settings_Music", 1), 0);
+    EXPECT_EQ(onDisk.GetFloat("Settings_Sound", 1), 0);
+    EXPECT_EQ(onDisk.GetInt("Settings_Haptics", 1), 0);
+
+    speakers.TakeOneShots();
+    Tap("ShopButton");
+    EXPECT_TRUE(speakers.TakeOneShots().empty() || speakers.lastOneShotVolume == 0);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,69 @@
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "frontend/FrontendTest.h"
+#include "frontend/widgets/FighterIconSlot.h"
+#include "progression/CharacterRoster.h"
+#include "progression/PlayerCurrencyService.h"
+
+namespace vantor {
+namespace {
+
+class ShopPanelTest : public FrontendTest {
+protected:
+    ShopPanelTest() {
+        Open();
+        Tap("ShopButton");
+    }
+
+    static const CharacterDefinition& Fighter(std::size_t index) { return *CharacterRoster::Instance()->All()[index]; }
+    static bool CanPress(std::string_view path) { return At(path).Get<Button>()->IsInteractable(); }
+};
+
+TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardIntoView) {
+    EXPECT_FALSE(CanPress("Shop/PrevButton"));
+    const auto cards = At("Shop").GetAllInChildren<FighterIconSlot>();
+    ASSERT_EQ(cards.size(), CharacterRoster::Instance()->All().size());
+
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        RunSeconds(0.6f);
+        EXPECT_EQ(cards[i]->Character, &Fighter(i));
+        EXPECT_EQ(TextAt("Shop/Name"), Fighter(i).CharacterName);
+        EXPECT_FLOAT_EQ(At("Shop/Health/Fill").Get<Image>()->FillAmount(), Clamp01(Fighter(i).MaxHealth / 350));
+        EXPECT_FLOAT_EQ(At("Shop/Attack/Fill").Get<Image>()->FillAmount(), Clamp01(Fighter(i).AttackDamage / 60));
+        EXPECT_EQ(At("ShopPreviewPoint").Children().size(), Fighter(i).PreviewPrefab ? 1 : 0);
+
+        const Rect card = UISystem::Current().Layout().Find(&cards[i]->Object())->ScreenRect();
+        EXPECT_TRUE(card.min.x >= 0 && card.max.x <= Screen::Size().x) << Fighter(i).CharacterName;
+        Tap("NextButton");
+    }
+    EXPECT_FALSE(CanPress("Shop/NextButton"));
+
+    Tap("CloseButton");
+    EXPECT_TRUE(At("ShopPreviewPoint").Children().empty());
+}
+
+TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
+    const auto coins = PlayerCurrencyService::Instance();
+    coins->Add(Fighter(1).Price - 1);
+    Tap("NextButton");
+    Tap("BuyButton");
+    EXPECT_TRUE(IsShown("You need 1 more coins!"));
+    EXPECT_FALSE(Fighter(1).IsOwned);
+
+    Tap("AddCoinsButton");
+    EXPECT_EQ(device.toasts.size(), 1) << "no advertisement is ready";
+    EXPECT_EQ(coins->Balance(), Fighter(1).Price - 1);
+
+    Tap("CloseButton");
+    coins->Add(1);
+    Tap("BuyButton");
+    EXPECT_EQ(CharacterRoster::Instance()->SelectedCharacter(), &Fighter(1));
+    EXPECT_EQ(TextAt("Shop/CoinText"), "0");
+    EXPECT_EQ(TextAt("Shop/SelectButton"), "Selected");
+    EXPECT_FALSE(CanPress("Shop/SelectButton"));
+    EXPECT_FALSE(IsShown("BuyButton"));
+}
+
+}  // namespace
+}  // namespace vantor
