@@ -14,7 +14,8 @@ void AnimationEvent::Describe(Fields& fields) {
 
 void AnimationClip::Key::Describe(Fields& fields) {
     fields.Required("time", time)("ease", ease)("keepsSide", keepsSide);
-    fields("travel", travel)("position", position)("turn", turn)("hips", hips)("chest", chest)("head", head);
+    fields("travel", travel)("leap", leap);
+    fields("position", position)("turn", turn)("hips", hips)("chest", chest)("head", head);
     for (std::size_t i = 0; i < LIMBS.size(); ++i) fields(NameOf(LIMBS[i]), limbs[i]);
 }
 
@@ -24,6 +25,7 @@ bool AnimationClip::Key::IsWhole() const {
 
 void AnimationClip::Key::ApplyTo(Pose& pose) const {
     pose.travel = travel.value_or(pose.travel);
+    pose.leap = leap.value_or(pose.leap);
     pose.position = position.value_or(pose.position);
     pose.turn = turn.value_or(pose.turn);
     pose.hips = hips.value_or(pose.hips);

@@ -54,7 +54,7 @@ private:
         float time = 0;
         KeyEase ease = KeyEase::Smooth;
         bool keepsSide = false;
-        std::optional<float> travel;
+        std::optional<float> travel, leap;
         std::optional<Vec3> position, turn, hips, chest, head;
         std::array<std::optional<LimbPose>, LIMBS.size()> limbs;
 

@@ -68,7 +68,8 @@ void Animator::Advance(float seconds) {
 
     // An event may have disabled the animator.
     if (!_playback.state || !IsActiveAndEnabled()) return;
-    _rig->Apply(BlendedPose());
+    const Transform& model = Object().WorldTransform();
+    _rig->Apply(BlendedPose(), model.position.y / model.scale.y);
     _hasPosed = true;
 }
 

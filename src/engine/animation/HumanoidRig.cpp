@@ -61,12 +61,12 @@ HumanoidRig::HumanoidRig(SceneObject& model) : _hips(model, "Hips"), _chest(mode
     }
 }
 
-void HumanoidRig::Apply(const Pose& pose) const {
+void HumanoidRig::Apply(const Pose& pose, float altitude) const {
     const Quat turn = PoseRotation(pose.turn);
     const Transform hips{pose.position, turn * PoseRotation(pose.hips)};
     const Transform chest{hips.Apply(_chest.rest.position), turn * PoseRotation(pose.chest)};
 
-    _hips.Set(hips.position, hips.rotation);
+    _hips.Set(hips.position - UP * std::max(std::min(pose.leap, altitude), 0.0f), hips.rotation);
     _chest.Set(_chest.rest.position, glm::conjugate(hips.rotation) * chest.rotation);
     _head.Set(_head.rest.position, glm::conjugate(chest.rotation) * turn * PoseRotation(pose.head));
     for (const Limb limb : LIMBS) IsFoot(limb) ? ApplyLeg(limb, pose, hips) : ApplyArm(limb, pose, chest);

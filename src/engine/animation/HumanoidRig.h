@@ -22,8 +22,9 @@ public:
     /// when one is missing.
     explicit HumanoidRig(SceneObject& model);
 
-    /// Sets the local position and rotation of every bone, wherever a ragdoll left it.
-    void Apply(const Pose& pose) const;
+    /// Sets the local position and rotation of every bone, wherever a ragdoll left it. `altitude` is how far the
+    /// figure has been carried above the world's floor, in its own units: it takes the place of the pose's `leap`.
+    void Apply(const Pose& pose, float altitude) const;
 
     /// Gives swollen fists and feet their own size back.
     void RestoreSizes() const;

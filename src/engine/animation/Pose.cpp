@@ -32,7 +32,7 @@ void ForEachChannel(Pose& pose, Visitor visit) {
     const auto numbers = [&](auto&... values) { (visit(index++, values), ...); };
     const auto vectors = [&](auto&... values) { (numbers(values.x, values.y, values.z), ...); };
 
-    numbers(pose.travel);
+    numbers(pose.travel, pose.leap);
     vectors(pose.position, pose.turn, pose.hips, pose.chest, pose.head);
     for (LimbPose& limb : pose.limbs) {
         vectors(limb.at);

@@ -41,10 +41,12 @@ struct LimbPose {
 /// last. They are not relative to the parent bone, so the head keeps looking ahead while the chest winds up. They are
 /// blended as plain numbers: from 0 to 720 is two full turns.
 struct Pose {
-    static constexpr std::size_t CHANNEL_COUNT = 40;
+    static constexpr std::size_t CHANNEL_COUNT = 41;
     using Channels = std::array<float, CHANNEL_COUNT>;
 
     float travel = 0;  // root motion: how far forward the figure has come since the start of its clip
+    float leap =
+        0;  // the part of its height that the figure gives up when its object is already that far off the floor
     Vec3 position{0};  // of the hips
     Vec3 turn{0};      // of all the rest of the pose about the hips, for spins and flips
     Vec3 hips{0};

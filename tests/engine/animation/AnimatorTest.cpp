@@ -27,6 +27,7 @@ constexpr const char* STATES = R"({"type": "AnimatorStates", "states": {
     "Sink": {"clip": "Sink", "next": "Walk"},
     "SinkMirrored": {"clip": "Sink", "mirrored": true},
     "Duck": {"clip": {"keys": [{"extends": "Stand", "position": [0, 0.4, 0]}, {"time": 0.05}]}},
+    "Leap": {"clip": {"keys": [{"extends": "Stand", "position": [0, 1.3, 0], "leap": 0.5}, {"time": 1}]}},
     "Spin": {"clip": {"keys": [{"extends": "Stand"}, {"time": 1, "ease": "Linear", "turn": [0, 720, 0]}]}},
     "Typo": {"clip": {"keys": [{"extends": "Stand"}, {"time": 1}], "events": [{"time": 0, "call": "Unknown"}]}}}})";
 
@@ -146,6 +147,15 @@ TEST_F(AnimatorTest, RootMotionMovesTheParentTheWayItFacesOnlyWhileItIsOn) {
     EXPECT_LT(glm::distance(root->Position(), Vec3(-2.25f, 0, 0)), TOLERANCE);
     EXPECT_EQ(animator->Object().LocalPosition(), Vec3(0));
     EXPECT_NEAR(Bone("Hips").Position().x, -2.25f, TOLERANCE);
+}
+
+TEST_F(AnimatorTest, ALeapDoesNotAddToTheHeightThatTheFigureIsCarriedTo) {
+    animator->CrossFade("Leap", 0);
+    for (const auto& [carried, hips] : {std::pair{0.0f, 1.3f}, {0.3f, 1.3f}, {2.0f, 2.8f}}) {
+        root->SetPosition(UP * carried);
+        RunFrames(1);
+        EXPECT_NEAR(HipHeight(), hips, TOLERANCE);
+    }
 }
 
 TEST_F(AnimatorTest, AMirroredStateUsesTheOtherLimbAndTheMirroredValue) {
