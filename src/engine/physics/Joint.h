@@ -24,7 +24,7 @@ private:
 
     Vec3 _minAngles{0};
     Vec3 _maxAngles{0};
-    float _friction = 0.1f;  // the torque that resists turning; it is what lets a ragdoll come to rest
+    float _friction = 0.03f;  // the torque that resists turning; it is what lets a ragdoll come to rest
     Handle<RigidBody> _connectedBody;
     Quat _restRotation = NO_ROTATION;
 };
