@@ -8,6 +8,7 @@
 #include "battle/line/AnchorPoint.h"
 #include "engine/core/Enum.h"
 #include "platform/OpenCvInference.h"
+#include "playtest/AllocationCount.h"
 #include "playtest/Bot.h"
 #include "playtest/StrokeShapes.h"
 
@@ -211,6 +212,33 @@ TEST_F(DuelTest, ALongBrawlLeavesNobodyStuck) {
     }
     EXPECT_FALSE(Logged("timed out"));
     EXPECT_FALSE(Logged("stale window"));
+}
+
+TEST_F(DuelTest, SteadyFramesAllocateNothing) {
+    const auto allocationsIn = [](const auto& frames) {
+        const std::size_t before = AllocationCount();
+        frames();
+        return AllocationCount() - before;
+    };
+    const std::vector<Vec2> away = TraceStroke(StrokeShape::Wave, {-2.5f, 0});
+    Draw(RIGHT_HAND, away);
+    RunSeconds(3);
+    Place(1, 1);
+    EXPECT_EQ(allocationsIn([&] { RunSeconds(2); }), 0u) << "standing guard to guard";
+
+    Place(3, 1);
+    auto stroke = FingerStroke::From(RIGHT_HAND, away, 0.5f);
+    const auto drawFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            stroke->Advance(FRAME);
+            RunFrames(1);
+        }
+    };
+    drawFrames(1);
+    EXPECT_EQ(allocationsIn([&] { drawFrames(30); }), 0u) << "drawing";
+    drawFrames(10);
+    EXPECT_EQ(allocationsIn([&] { RunFrames(20); }), 0u) << "attacking";
+    EXPECT_TRUE(Player<LineFollower>().IsAttacking());
 }
 
 }  // namespace

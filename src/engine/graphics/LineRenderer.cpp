@@ -8,6 +8,7 @@
 namespace vantor {
 namespace {
 
+constexpr std::size_t EXPECTED_POSITIONS = 256;
 constexpr Vec3 DEFAULT_EYE{0, 0, -1000};
 
 }  // namespace
@@ -22,6 +23,7 @@ void LineRenderer::Describe(Fields& fields) {
 }
 
 void LineRenderer::SetPositionCount(int count) {
+    _positions.reserve(EXPECTED_POSITIONS);  // a stroke grows by a point a frame
     _positions.resize(std::max(count, 0), Vec3(0));
 }
 

@@ -79,6 +79,17 @@ TEST_F(MovementTest, SteppingBackCutsNeitherAHitNorAnAttackShort) {
     EXPECT_EQ(Enemy<Animator>().StateName(), "HammerFistRight");
 }
 
+TEST_F(MovementTest, AnEnemyGivesWayOnlyOnceTheBlowHasLanded) {
+    StartDuel(0, 3);
+    Player<CombatController>().BeginAttack(1);
+    Player().SetPosition(RIGHT * 2.0f + UP * 3.0f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Enemy().Position().x, 3);
+    Player<CombatController>().RegisterHit();
+    RunSeconds(0.3f);
+    EXPECT_GT(Enemy().Position().x, 3.4f);
+}
+
 TEST_F(MovementTest, OnlyThePlayersActivatorSwitchesDrawing) {
     StartDuel();
     Enemy<CombatantActivator>().SetActive(false);
