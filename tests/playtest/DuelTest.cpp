@@ -4,7 +4,6 @@
 #include "battle/enemy/DifficultySettings.h"
 #include "battle/enemy/EnemyPatternSelector.h"
 #include "battle/fighter/AnimationEventReceiver.h"
-#include "battle/fighter/PlayerFacer.h"
 #include "battle/line/AnchorPoint.h"
 #include "engine/core/Enum.h"
 #include "platform/OpenCvInference.h"
@@ -188,7 +187,6 @@ TEST_F(DuelTest, AnEnemyOfEachDifficultyBeatsAnIdlePlayerFromEitherSide) {
 }
 
 TEST_F(DuelTest, ALongBrawlLeavesNobodyStuck) {
-    Player<PlayerFacer>().AddEnemy(&Enemy());
     Enemy<EnemyAI>().SetDifficulty(Resources::Load<DifficultySettings>("difficulty/Impossible"));
     Bot bot(1);
     for (int round = 0; round < 20; ++round) {

@@ -1,5 +1,7 @@
 #include "playtest/Bot.h"
 
+#include "battle/fighter/EnemyFacer.h"
+#include "battle/fighter/Health.h"
 #include "battle/fighter/PlayerFacer.h"
 #include "battle/line/AnchorPoint.h"
 #include "battle/line/DrawManager.h"
@@ -25,8 +27,10 @@ Handle<SceneObject> FindTarget() {
     const auto player = PlayerFacer::Instance();
     const bool running = Time::Scale() > 0 && !Engine::Current().IsHeld() && !Engine::Current().IsInBackground();
     if (!running || !drawing || !drawing->CanDraw() || !player) return nullptr;
-    const auto target = player->CurrentTarget();
-    return target && target->IsActiveInHierarchy() ? target : nullptr;
+    const auto* facer = player->Sibling<EnemyFacer>();
+    const auto target = facer ? facer->Target() : nullptr;
+    const auto* health = target && target->IsActiveInHierarchy() ? target->Get<Health>() : nullptr;
+    return health && !health->IsDead() ? target : nullptr;
 }
 
 }  // namespace

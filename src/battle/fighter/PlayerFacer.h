@@ -18,9 +18,6 @@ public:
     void RemoveEnemy(Handle<SceneObject> enemy);
     void ClearEnemies();
 
-    /// As of the last update.
-    Handle<SceneObject> CurrentTarget() const { return _currentTarget; }
-
 private:
     void OnCreate() override;
     void OnUpdate() override;
