@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "battle/camera/CameraTargetGroupController.h"
+#include "battle/effects/HapticsManager.h"
+#include "battle/effects/ImpactEffectController.h"
+#include "battle/effects/SlowMotionController.h"
+#include "battle/fighter/AnimationEventReceiver.h"
+#include "battle/level/CampaignFixture.h"
+#include "engine/camera/CameraFollow.h"
+#include "engine/graphics/ParticleSystem.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+
+struct HitFeedbackTest : CampaignFixture {
+    HitFeedbackTest() {
+        Open();
+        levels->BeginCountdown();
+        RunFrames(1);
+    }
+
+    SceneObject& Player() const { return levels->PlayerHealth()->Object(); }
+
+    void Hit(bool kills) {
+        SceneObject& enemy = levels->FirstEnemyHealth()->Object();
+        enemy.Get<ImpactEffectController>()->PlayHitEffect(UP, kills, &Player(), &enemy);
+    }
+};
+
+TEST_F(HitFeedbackTest, AnOrdinaryHitSlowsTimeOnlyOnceAClipHasArmedIt) {
+    Hit(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    Player().GetInChildren<AnimationEventReceiver>()->EnableSlowMotionOnHit();
+    Hit(false);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.15f);
+    EXPECT_FLOAT_EQ(Time::FixedStep(), 0.003f);
+
+    RunSeconds(0.4f);
+    Hit(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::FixedStep(), 0.02f);
+}
+
+TEST_F(HitFeedbackTest, SlowMotionLeavesAPauseAloneAndRecoversAfterIt) {
+    SlowMotionController::Instance()->Trigger();
+    Time::SetScale(0);
+    SlowMotionController::Instance()->Trigger();
+    RunSeconds(2);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Time::SetScale(0.15f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(HitFeedbackTest, KillsMoveTheCameraAndAllOfItIsTidiedAway) {
+    const auto* follow = World::Current().FindFirst<CameraFollow>();
+    const Vec3 rest = follow->FollowOffset();
+    const std::size_t objects = World::Current().Roots().size();
+    Hit(true);
+    RunSeconds(0.1f);
+    Hit(true);
+    RunSeconds(0.3f);
+    EXPECT_LT(follow->FollowOffset().x, rest.x) << "the attacker stands on the left";
+    EXPECT_GT(World::Current().Roots().size(), objects);
+    EXPECT_THAT(device.haptics, ElementsAre(HapticPreset::HeavyImpact, HapticPreset::HeavyImpact));
+
+    RunSeconds(6);
+    EXPECT_EQ(follow->FollowOffset(), rest);
+    EXPECT_EQ(World::Current().Roots().size(), objects);
+}
+
+TEST_F(HitFeedbackTest, TheTutorialSoftensAKillAndTheSwitchSilencesHaptics) {
+    TutorialState::Reset();
+    Hit(true);
+    EXPECT_EQ(Time::Scale(), 1);
+    HapticsManager::Instance()->SetEnabled(false);
+    Hit(true);
+    EXPECT_THAT(device.haptics, ElementsAre(HapticPreset::LightImpact));
+}
+
+TEST_F(HitFeedbackTest, OneTrailPlaysAtATime) {
+    const auto playing = [&](const char* limb) {
+        return Player().Find(limb)->GetInChildren<ParticleSystem>()->IsEmitting();
+    };
+    auto* clip = Player().GetInChildren<AnimationEventReceiver>();
+    clip->ActivateLimbTrail(0);
+    clip->ActivateLimbTrail(3);
+    EXPECT_TRUE(!playing("Right Hand") && playing("Left Foot"));
+    clip->ActivateLimbTrail(4);
+    EXPECT_FALSE(playing("Left Foot"));
+}
+
+TEST_F(HitFeedbackTest, TheCameraDropsTheFarthestOfThreeAndTakesItBackAfterAKill) {
+    CameraTargetGroupController::Instance()->EnterCombatMode();
+    auto* group = World::Current().FindFirst<TargetGroup>();
+    const Handle<SceneObject> farthest = group->Members().back().object;
+    RunSeconds(3);
+    EXPECT_LT(group->FindMember(farthest)->weight, 0.06f);
+
+    Kill(levels->FirstEnemyHealth());
+    RunSeconds(1);
+    EXPECT_EQ(group->FindMember(farthest)->weight, 1);
+    EXPECT_EQ(group->Members().size(), 3u);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,125 @@
+#include "battle/fighter/CombatController.h"
+#include "battle/fighter/EnemyFacer.h"
+#include "battle/level/CampaignFixture.h"
+#include "battle/line/LineFollower.h"
+#include "monetization/MonetizationPreferences.h"
+#include "progression/CharacterRoster.h"
+
+namespace vantor {
+namespace {
+
+struct LevelManagerTest : CampaignFixture {
+    std::pair<int, int> Place() const { return {levels->CurrentWorldIndex(), levels->CurrentLevelIndex()}; }
+
+    void Advance() {
+        levels->AdvanceLevel();
+        RunFrames(2);
+    }
+
+    void KnockOutEnemy() {
+        Kill(levels->FirstEnemyHealth());
+        RunFrames(1);
+        levels->NotifyKOScreenComplete();
+        RunFrames(1);
+    }
+};
+
+TEST_F(LevelManagerTest, ALevelWaitsUnseenThenFrozenAndEndsAfterTheLastKnockOut) {
+    Open();
+    const Handle<Health> enemy = levels->FirstEnemyHealth();
+    EXPECT_EQ(enemy->MaxHealth(), 40);
+    EXPECT_EQ(levels->FirstEnemyName(), "First");
+    EXPECT_FALSE(enemy->Object().IsActiveInHierarchy());
+
+    levels->BeginCountdown();
+    EXPECT_TRUE(enemy->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(levels->GetPlayerFollower()->IsEnabled());
+    levels->ActivateCombatants();
+    EXPECT_TRUE(levels->GetPlayerFollower()->IsEnabled());
+
+    KnockOutEnemy();
+    KnockOutEnemy();
+    Kill(levels->FirstEnemyHealth());
+    RunSeconds(4.9f);
+    EXPECT_EQ(TakeTrace(), "started kill kill kill ");
+    RunSeconds(0.2f);
+    EXPECT_EQ(TakeTrace(), "complete ") << "five seconds without a word from the overlay";
+}
+
+TEST_F(LevelManagerTest, WavesGoOnWhereARevivedPlayerFell) {
+    OpenAt(0, 1);
+    BeginFight();
+    KnockOutEnemy();
+    RunSeconds(2);
+    Kill(levels->PlayerHealth());
+    RunSeconds(8);
+    EXPECT_EQ(TakeTrace(), "wave0 started kill wave1 died ");
+
+    levels->RevivePlayer();
+    EXPECT_FALSE(levels->PlayerHealth()->IsDead());
+    EXPECT_FALSE(levels->GetPlayerFollower()->IsEnabled());
+    levels->ActivateCombatants();
+    KnockOutEnemy();
+    RunSeconds(2);
+    EXPECT_TRUE(levels->FirstEnemyHealth()->Object().IsActiveInHierarchy());
+    KnockOutEnemy();
+    EXPECT_EQ(TakeTrace(), "kill wave2 kill complete ");
+}
+
+TEST_F(LevelManagerTest, ProgressIsSavedAndWrapsWithOneReplay) {
+    Open();
+    Advance();
+    Open();
+    EXPECT_EQ(Place(), std::pair(0, 1));
+    for (const auto& expected : {std::pair{1, 0}, {0, 0}, {0, 0}, {0, 1}}) {
+        Advance();
+        EXPECT_EQ(Place(), expected);
+    }
+    EXPECT_EQ(MonetizationPreferences::TotalLevelsCompleted.Get(), 4);
+    EXPECT_EQ(World::Current().FindAll<Health>(Search::IncludeInactive).size(), 2u);
+}
+
+TEST_F(LevelManagerTest, StrayProgressStillGivesALevel) {
+    using Indices = std::pair<int, int>;
+    for (const auto& [saved, expected] :
+         {std::pair<Indices, Indices>{{1, 9}, {1, 0}}, {{1, -1}, {1, 0}}, {{7, 1}, {0, 0}}, {{-1, 1}, {0, 0}}}) {
+        OpenAt(saved.first, saved.second);
+        EXPECT_EQ(Place(), expected);
+        EXPECT_TRUE(levels->FirstEnemyHealth());
+    }
+}
+
+TEST_F(LevelManagerTest, ANewSelectionSwapsThePlayerUntilTheFightBegins) {
+    Open();
+    const auto roster = CharacterRoster::Instance();
+    roster->Unlock(roster->All()[1]);
+    EXPECT_EQ(levels->PlayerHealth()->MaxHealth(), 300);
+    EXPECT_EQ(levels->PlayerHealth()->Sibling<CombatController>()->AttackDamage(), 50);
+    EXPECT_EQ(levels->FirstEnemyHealth()->Sibling<EnemyFacer>()->Target(), &levels->PlayerHealth()->Object());
+
+    BeginFight();
+    roster->Select(roster->All()[0]);
+    EXPECT_EQ(levels->PlayerHealth()->MaxHealth(), 300);
+}
+
+TEST_F(LevelManagerTest, TheTrainingRoomRevivesItsDeadButNotThoseOfTheNextLevel) {
+    Open();
+    levels->EnterTrainingRoom();
+    RunFrames(2);
+    BeginFight();
+    const Handle<Health> dummy = levels->FirstEnemyHealth();
+    Kill(dummy);
+    Kill(levels->PlayerHealth());
+    RunSeconds(2.1f);
+    EXPECT_FALSE(dummy->IsDead() || levels->PlayerHealth()->IsDead());
+    EXPECT_EQ(TakeTrace(), "started ");
+
+    Kill(levels->PlayerHealth());
+    levels->ExitTrainingRoom();
+    RunSeconds(3);
+    EXPECT_FALSE(levels->GetPlayerFollower()->IsEnabled());
+    EXPECT_EQ(CountLogged("player auto-revived"), 1);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/FieldWriter.h"
+#include "engine/assets/Fields.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Scenes.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Guard.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+using testing::HasSubstr;
+
+enum class Stance { Low, High };
+
+struct Style final : Asset {
+    void Describe(Fields& fields) override { fields("power", power)("stance", stance)("reach", reach); }
+
+    int power = 1;
+    Stance stance = Stance::Low;
+    std::vector<float> reach{0.15f};
+};
+
+struct Boxer final : Component {
+    void Describe(Fields& fields) override { fields("speed", speed)("style", style)("rival", rival); }
+    void OnCreate() override { knewRival = static_cast<bool>(rival); }
+
+    float speed = 1;
+    const Style* style = nullptr;
+    Handle<Boxer> rival;
+    bool knewRival = false;
+};
+
+struct AssetsTest : EngineTest {
+    AssetsTest() {
+        types.AddAsset<Style>("Style");
+        types.AddComponent<Boxer>("Boxer");
+        WriteAsset("Heavy.json", R"({"type": "Style", "power": 9, "stance": "High"})");
+        WriteAsset("Pair.json", R"({"type": "Template", "children": {
+            "Red": {"components": {"Boxer": {"rival": "Blue", "style": "Heavy", "speed": 2}}},
+            "Blue": {"components": {"Boxer": {"rival": "Red"}}}, "Referee": {}}})");
+    }
+};
+
+TEST_F(AssetsTest, CopiesExtendAndPatchAndKeepTheirReferencesToThemselves) {
+    SceneObject& ring = Spawn(R"({"children": {
+        "One": {"extends": "Pair"},
+        "Two": {"extends": "Pair", "children": {"Referee": null},
+                "patch": {"Red": {"components": {"Boxer": {"style": {"extends": "Heavy", "power": 3}}}}}}}})");
+    const auto boxers = ring.GetAllInChildren<Boxer>();
+    ASSERT_EQ(boxers.size(), 4u);
+    EXPECT_TRUE(boxers[0]->knewRival);
+    EXPECT_EQ(boxers[0]->style, &Resources::Load<Style>("Heavy"));
+
+    EXPECT_EQ(boxers[2]->rival, boxers[3]);
+    EXPECT_EQ(boxers[2]->speed, 2);
+    EXPECT_EQ(boxers[2]->style->power, 3);
+    EXPECT_EQ(boxers[2]->style->stance, Stance::High);
+    EXPECT_EQ(ring.Find("Two")->Find("Referee"), nullptr);
+}
+
+TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
+    const auto boxer = [](const std::string& fields) {
+        return R"({"type": "Template", "extends": "Pair", "components": {"Boxer": {)" + fields + "}}}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"type": "Style", "power": )", "parse error"},
+        {R"([1])", "type: is missing"},
+        {R"({"type": "Stile"})", "type: unknown asset type"},
+        {R"({"type": "Style"})", "type: is not the type"},
+        {R"({"type": "Style", "powr": 1})", "powr: unknown field"},
+        {R"({"type": "Style", "power": 1.5})", "power: must be a whole number"},
+        {R"({"type": "Style", "stance": "Wide"})", "stance: must be one of Low, High"},
+        {R"({"type": "Style", "reach": [1, "far"]})", "reach[1]: must be a number"},
+        {R"({"type": "Template", "extends": "../Pair"})", "extends: there is no asset"},
+        {R"({"type": "Template", "extends": "SELF"})", "extends: leads back to itself"},
+        {R"({"type": "Template", "components": {"Wrestler": {}}})", "components.Wrestler: unknown component type"},
+        {boxer(R"("style": "Light")"), "components.Boxer.style: there is no asset 'Light'"},
+        {boxer(R"("style": "Pair")"), "components.Boxer.style: 'Pair' is an asset of another type"},
+        {boxer(R"("rival": "Green")"), "components.Boxer.rival: there is no object 'Green'"},
+        {boxer(R"("rival": "Referee")"), "components.Boxer.rival: 'Referee' has no component that fits"},
+    };
+    int number = 0;
+    for (auto [content, complaint] : cases) {
+        const std::string path = "Broken" + std::to_string(++number);
+        if (const auto self = content.find("SELF"); self != std::string::npos) content.replace(self, 4, path);
+        WriteAsset(path + ".json", content);
+        EXPECT_THAT([&] { Resources::Load<Template>(path); },
+                    testing::ThrowsMessage<AssetError>(HasSubstr(path + ".json: " + complaint)));
+    }
+}
+
+TEST_F(AssetsTest, WritesWhatItReads) {
+    Style style;
+    EXPECT_EQ(FieldWriter::Write([&](Fields& fields) { style.Describe(fields); }).dump(),
+              R"({"power":1,"stance":"Low","reach":[0.15]})");
+}
+
+TEST_F(AssetsTest, AHeldSceneWaitsAndThenReplacesAllThatIsNotKept) {
+    WriteAsset("scenes/Ring.json", R"({"type": "Scene", "children": {"A": {}, "B": {"extends": "Pair"}}})");
+    const Handle<SceneObject> passing = &NewObject();
+    const Handle<SceneObject> kept = &NewObject();
+    kept->KeepAcrossScenes();
+
+    Scenes& scenes = Scenes::Current();
+    scenes.LoadHeld("Ring");
+    RunFrames(1);
+    EXPECT_LT(scenes.Progress(), Scenes::READY_PROGRESS);
+    RunFrames(10);
+    EXPECT_EQ(scenes.Progress(), Scenes::READY_PROGRESS);
+    EXPECT_TRUE(passing && !World::Current().Find("Red"));
+
+    scenes.AllowActivation();
+    RunFrames(1);
+    EXPECT_TRUE(kept && !passing);
+    EXPECT_TRUE(World::Current().Find("Red")->Get<Boxer>()->knewRival);
+}
+
+TEST_F(AssetsTest, ABrokenSceneFailsTheEngineWithOneError) {
+    WriteAsset("scenes/Ring.json", R"({"type": "Scene", "children": {"A": {"active": 1}}})");
+    Scenes::Current().Load("Ring");
+    RunFrames(3);
+    EXPECT_TRUE(engine->HasFailed());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("scenes/Ring.json: children.A.active: must be true or false"));
+}
+
+}  // namespace
+}  // namespace vantor

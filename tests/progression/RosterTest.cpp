@@ -1,0 +1,67 @@
+#include <climits>
+
+#include "progression/CharacterRoster.h"
+#include "progression/PlayerCurrencyService.h"
+#include "progression/ProgressionTypes.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+struct RosterTest : EngineTest {
+    RosterTest() { RegisterProgressionTypes(types); }
+
+    void Open() {
+        RestartApp();
+        Spawn(R"({"components": {"PlayerCurrencyService": {},
+                  "CharacterRoster": {"_allCharacters": [{}, {"Price": 100}, {"Price": 300}]}}})");
+        coins = PlayerCurrencyService::Instance();
+        roster = CharacterRoster::Instance();
+    }
+
+    Handle<PlayerCurrencyService> coins;
+    Handle<CharacterRoster> roster;
+};
+
+TEST_F(RosterTest, CoinsStayBetweenZeroAndTheLargestInteger) {
+    Prefs().SetInt("PlayerCoins", -50);
+    Open();
+    EXPECT_EQ(coins->Balance(), 0);
+    coins->Add(-5);
+    EXPECT_FALSE(coins->Spend(0) || coins->Spend(1));
+    coins->Add(INT_MAX - 1);
+    coins->Add(1000);
+    EXPECT_EQ(coins->Balance(), INT_MAX);
+}
+
+TEST_F(RosterTest, APurchaseSavesTheCoinsAndTheFighterTogether) {
+    Open();
+    coins->Add(250);
+    EXPECT_FALSE(roster->Purchase(roster->All()[2]));
+    EXPECT_FALSE(roster->Select(roster->All()[1]));
+    EXPECT_TRUE(roster->Purchase(roster->All()[1]));
+    EXPECT_FALSE(roster->Purchase(roster->All()[1]));
+    EXPECT_EQ(roster->SelectedCharacter(), roster->All()[0]);
+
+    RunFrames(1);
+    const PreferenceStore onDisk(DataFolder());
+    EXPECT_EQ(onDisk.GetInt("PlayerCoins"), 150);
+    EXPECT_EQ(onDisk.GetInt("CharOwned_1"), 1);
+}
+
+TEST_F(RosterTest, AnUnlockIsKeptAndAStraySelectionIsClamped) {
+    Open();
+    roster->Unlock(roster->All()[1]);
+    Open();
+    EXPECT_EQ(roster->SelectedCharacter(), roster->All()[1]);
+    EXPECT_TRUE(roster->All()[1]->IsOwned);
+
+    for (const auto& [stored, expected] : {std::pair{7, 2}, {-1, 0}}) {
+        Prefs().SetInt("SelectedCharIndex", stored);
+        Open();
+        EXPECT_EQ(roster->SelectedCharacter(), roster->All()[expected]);
+    }
+}
+
+}  // namespace
+}  // namespace vantor
