@@ -7,12 +7,14 @@
 #include "battle/level/WorldDefinition.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Scenes.h"
+#include "engine/ui/Button.h"
 #include "frontend/UINavigator.h"
 #include "frontend/panels/SettingsPanel.h"
 #include "monetization/MonetizationServices.h"
 #include "progression/TutorialState.h"
 #include "sound/AudioManager.h"
 #include "sound/UISFXController.h"
+#include "tutorial/TutorialManager.h"
 
 namespace vantor {
 namespace {
@@ -36,6 +38,7 @@ void SendProgression(ProgressionStatus status) {
 
 void UIFlowController::Describe(Fields& fields) {
     fields("_levelCompleteDelay", _levelCompleteDelay)("_mainMenuEnvironment", _mainMenuEnvironment);
+    fields("_tutorialSkipButton", _tutorialSkipButton);
 }
 
 void UIFlowController::MainMenu_OnSettingsClicked() {
@@ -130,6 +133,7 @@ void UIFlowController::LevelFail_OnShop() {
 }
 
 void UIFlowController::Tutorial_OnSkip() {
+    if (auto tutorial = TutorialManager::Instance()) tutorial->SkipTutorial();
     if (auto levels = LevelManager::Instance()) levels->AdvanceTutorial();
     Nav().ShowOnly(UIPanelID::VSScreen);
 }
@@ -156,6 +160,10 @@ void UIFlowController::OnStart() {
     } else {
         Log::Error("[UIFlowController] LevelManager not found.");
     }
+    if (auto tutorial = TutorialManager::Instance()) {
+        tutorial->OnLessonEnded.Subscribe(this, &UIFlowController::MainMenu_OnFightClicked);
+    }
+    if (_tutorialSkipButton) _tutorialSkipButton->OnClick.Subscribe(this, &UIFlowController::Tutorial_OnSkip);
 
     if (TutorialState::ShouldShowTutorial()) {
         Nav().ShowOnly(UIPanelID::VSScreen);

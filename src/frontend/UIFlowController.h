@@ -5,6 +5,7 @@
 
 namespace vantor {
 
+class Button;
 class MainMenuEnvironmentSO;
 
 /// Decides which screen follows which: it turns the level manager's events and the panels' buttons into panel
@@ -67,6 +68,7 @@ private:
 
     float _levelCompleteDelay = 2;  // game seconds
     const MainMenuEnvironmentSO* _mainMenuEnvironment = nullptr;
+    Handle<Button> _tutorialSkipButton;
 };
 
 }  // namespace vantor

@@ -23,4 +23,7 @@ void ConvertLabelMap(const std::filesystem::path& file);
 /// "Oval_2.json" and so on. Overwrites nothing.
 void MakeLineRecordings(const std::filesystem::path& recorderFile);
 
+/// Has the tutorial run again for the player whose data folder this is; for an empty path, the user's own.
+void ResetTutorial(std::filesystem::path dataFolder);
+
 }  // namespace vantor

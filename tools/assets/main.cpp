@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     record->add_option("FILE", file, "A file of the gesture recorder")->required()->check(CLI::ExistingFile);
     record->callback([&] { MakeLineRecordings(file); });
 
+    auto* reset = commandLine.add_subcommand("reset-tutorial", "Have the tutorial run again at the next start");
+    reset->add_option("--data-dir", folder, "The data folder; the user's by default")->type_name("DIR");
+    reset->callback([&] { ResetTutorial(folder); });
+
     try {
         CLI11_PARSE(commandLine, argc, argv);
         return EXIT_SUCCESS;

@@ -5,12 +5,16 @@
 #include <fstream>
 #include <map>
 
+#include "battle/line/LinePath.h"
+#include "engine/camera/Camera.h"
 #include "playtest/Shown.h"
+#include "tutorial/TutorialHandPointer.h"
 
 namespace vantor {
 namespace {
 
 constexpr float DEFAULT_PATIENCE = 30;  // seconds
+constexpr float TRACING_SPEED = 5;      // world units a second
 
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
@@ -106,6 +110,7 @@ void Script::Execute(Words& words, const std::filesystem::path& file) {
         {"move", [&] { _driver.Move(ScreenPosition(words)); }},
         {"release", [&] { _driver.Release(); }},
         {"stroke", [&] { DrawStroke(words); }},
+        {"trace", [&] { TraceHand(); }},
         {"bot", [&] { _bot.SetEnabled(words.Switch()); }},
         {"screenshot", [&] { _driver.Screenshot(words.Text()); }},
         {"gizmos", [&] { _driver.GetGame().SetShowsGizmos(words.Switch()); }},
@@ -153,6 +158,24 @@ void Script::DrawStroke(Words& words) {
     if (!stroke) throw PlaytestFailure("no player with such a limb is shown");
     while (stroke->Advance(Driver::FRAME)) _driver.Step();
     _driver.Step();
+}
+
+void Script::TraceHand() {
+    const TutorialHandPointer* hand = nullptr;
+    const auto isShowing = [&] {
+        hand = World::Current().FindFirst<TutorialHandPointer>();
+        return hand && !hand->ShownStroke().empty();
+    };
+    if (!_driver.WaitUntil(isShowing, DEFAULT_PATIENCE)) throw PlaytestFailure("the tutorial's hand shows no stroke");
+
+    const LinePath path(hand->ShownStroke());
+    const auto pixelAt = [&](float distance) {
+        return Camera::Main()->WorldToScreenPoint(path.GetPositionAtDistance(distance));
+    };
+    _driver.Press(pixelAt(0));
+    for (float distance = 0; distance < path.TotalLength();)
+        _driver.Move(pixelAt(distance += TRACING_SPEED * Driver::FRAME));
+    _driver.Release();
 }
 
 Vec2 Script::ScreenPosition(Words& words) const {

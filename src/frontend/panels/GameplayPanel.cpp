@@ -18,6 +18,7 @@
 #include "progression/PlayerCurrencyService.h"
 #include "progression/TutorialState.h"
 #include "sound/UISFXController.h"
+#include "tutorial/TutorialManager.h"
 
 namespace vantor {
 namespace {
@@ -173,6 +174,10 @@ void GameplayPanel::StartFight() {
     if (!levels) return;
     if (TutorialState::ShouldShowTutorial()) {
         levels->ActivatePlayerOnly();
+        if (const auto tutorial = TutorialManager::Instance()) {
+            tutorial->BeginTutorial(levels->GetPlayerFollower(), levels->PlayerHealth(), levels->FirstEnemyHealth(),
+                                    levels->GetEnemyAI());
+        }
     } else {
         levels->ActivateCombatants();
     }

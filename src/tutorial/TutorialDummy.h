@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/SceneObject.h"
+
+namespace vantor {
+
+class AnimationEventReceiver;
+class EnemyAI;
+class Health;
+struct TutorialStepSO;
+
+/// The enemy for the length of the lesson: frozen, unable to die, and posed for each step. Whatever it lacks is
+/// skipped.
+class TutorialDummy final : public Tracked {
+public:
+    void Take(Handle<Health> enemyHealth, Handle<EnemyAI> enemyAI);
+
+    /// Makes it mortal again. It stays frozen until the level replaces it.
+    void Release();
+
+    /// Puts it on `mark` as the step wants it, and forgets earlier hits.
+    void Pose(const TutorialStepSO& step, Handle<SceneObject> mark);
+
+    void SetAnimationSpeed(float speed) const;
+    bool WasHit() const { return _enemyHitRegistered; }
+
+    /// Its clip has come to the pose that it is to hold.
+    Event<> OnPauseReached;
+
+private:
+    template <class T>
+    T* Part() const {
+        return _enemyTransform ? _enemyTransform->GetInChildren<T>() : nullptr;
+    }
+
+    Handle<Health> _enemyHealth;
+    Handle<SceneObject> _enemyTransform;
+    bool _enemyHitRegistered = false;
+};
+
+}  // namespace vantor
