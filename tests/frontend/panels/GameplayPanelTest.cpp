@@ -1,0 +1,122 @@
+#include "battle/level/LevelDefinition.h"
+#include "battle/level/WorldDefinition.h"
+#include "frontend/UIFlowController.h"
+#include "frontend/UINavigator.h"
+#include "frontend/panels/FightTest.h"
+#include "frontend/widgets/HealthBar.h"
+
+namespace vantor {
+namespace {
+
+class GameplayPanelTest : public FightTest {
+protected:
+    GameplayPanelTest() { Open(); }
+
+    /// Goes to the first level that has several waves.
+    const LevelDefinition& GoToWaves() {
+        for (int index = 0; Levels().CurrentLevel()->Waves.size() < 2; ++index) {
+            const int perWorld = static_cast<int>(Levels().CurrentWorld()->Levels.size());
+            Levels().GoToLevel(index / perWorld, index % perWorld);
+            RunFrames(2);
+        }
+        return *Levels().CurrentLevel();
+    }
+};
+
+TEST_F(GameplayPanelTest, TheVersusScreenStartsTheLevelOnceAndHandsOverToTheHud) {
+    int starts = 0;
+    Levels().OnLevelStarted.Subscribe(this, [&starts](const LevelDefinition*) { ++starts; });
+    Tap("FightButton");
+    EXPECT_EQ(TextAt("VSScreen/EnemyCard/Name"), Levels().CurrentLevel()->EnemyDisplayName);
+    RunSeconds(1.5f);
+    UINavigator::Instance()->ShowPanel(UIPanelID::VSScreen);
+
+    RunSeconds(1.9f);
+    EXPECT_EQ(starts, 0);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(starts == 1 && !IsShown("Gameplay"));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(IsShown("Gameplay") && IsShown("VSScreen"));
+    RunSeconds(0.3f);
+    EXPECT_FALSE(IsShown("VSScreen"));
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("Ready") && !IsShown("Fight"));
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("Fight") && !IsShown("Ready"));
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(GameplayPanelTest, TheTrailingBarWaitsForTheLastHitAndThenDrains) {
+    StartFight();
+    const Handle<Health> enemy = Levels().FirstEnemyHealth();
+    for (int hit = 0; hit < 2; ++hit) {
+        enemy->TakeDamage(enemy->MaxHealth() / 4);
+        RunSeconds(0.3f);
+    }
+    EXPECT_FLOAT_EQ(FillAt("EnemyHealthBar/Front"), 0.5f);
+    EXPECT_EQ(FillAt("EnemyHealthBar/Trail"), 1);
+    RunSeconds(0.35f);
+    EXPECT_NEAR(FillAt("EnemyHealthBar/Trail"), 0.8f, 0.03f);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(FillAt("EnemyHealthBar/Trail"), 0.5f);
+
+    At("EnemyHealthBar").Get<HealthBar>()->SetMaxHealth(0);
+    At("EnemyHealthBar").Get<HealthBar>()->SetHealth(0);
+    EXPECT_EQ(FillAt("EnemyHealthBar/Front"), 0);
+}
+
+TEST_F(GameplayPanelTest, EachWaveTakesOverTheCounterAndTheEnemyBar) {
+    const std::size_t waves = GoToWaves().Waves.size();
+    StartFight();
+    EXPECT_TRUE(IsShown(fmt::format("Enemy 1 / {}", waves)));
+    KnockOut(Levels().FirstEnemyHealth());
+    EXPECT_TRUE(IsShown("KOScreen"));
+    EXPECT_EQ(FillAt("EnemyHealthBar/Front"), 0);
+
+    AwaitShown(fmt::format("Enemy 2 / {}", waves));
+    EXPECT_FALSE(IsShown("KOScreen"));
+    EXPECT_EQ(FillAt("EnemyHealthBar/Front"), 1);
+    EXPECT_EQ(TextAt("EnemyNameText"), Levels().FirstEnemyName());
+}
+
+TEST_F(GameplayPanelTest, AReviveRefillsTheBarAndLeavesNoSecondSubscription) {
+    StartFight();
+    KnockOut(Levels().PlayerHealth());
+    AwaitShown("LevelFail");
+    UIFlowController::Instance()->LevelFail_OnRevive();
+    EXPECT_EQ(FillAt("PlayerHealthBar/Front"), 1);
+
+    // Showing the HUD moves its handler behind this one. A subscription left from before would run ahead of it.
+    const auto coins = PlayerCurrencyService::Instance();
+    coins->OnBalanceChanged.Subscribe(this, [](int) { EXPECT_EQ(TextAt("Gameplay/CoinText"), "0"); });
+    UIFlowController::Instance()->ShowGameplayPanel();
+    coins->Add(1200);
+    EXPECT_EQ(TextAt("Gameplay/CoinText"), "1,200");
+}
+
+TEST_F(GameplayPanelTest, TheTrainingRoomHasAWayBackAndACountdownCutShortLeavesNothingBehind) {
+    Tap("TrainingRoomButton");
+    EXPECT_EQ(TextAt("VSScreen/EnemyCard/Name"), Levels().TrainingRoomEnemyDisplayName());
+    AwaitShown("Fight");
+    EXPECT_TRUE(IsShown("PlayerHealthBar") && !IsShown("SettingsButton") && !IsShown("ProgressBar"));
+    Tap("BackButton");
+    RunFrames(2);
+
+    Tap("FightButton");
+    AwaitShown("ReadyFight");
+    EXPECT_FALSE(IsShown("Fight") || IsShown("BackButton"));
+    EXPECT_TRUE(IsShown("SettingsButton") && IsShown("ProgressBar"));
+}
+
+TEST_F(GameplayPanelTest, ASecondKillStartsTheKnockOutOver) {
+    UINavigator::Instance()->ShowPanel(UIPanelID::KOScreen);
+    RunSeconds(1.5f);
+    UINavigator::Instance()->ShowPanel(UIPanelID::KOScreen);
+    RunSeconds(1.9f);
+    EXPECT_TRUE(IsShown("KOScreen"));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(IsShown("KOScreen"));
+}
+
+}  // namespace
+}  // namespace vantor
