@@ -15,6 +15,7 @@ public:
 
     /// Starts rasterising what `Paint` would need.
     void Prepare(const UIFrame& frame, const ImageStyle& style);
+    void UploadNext() { _sprites.UploadNext(); }
     void Forget() { _sprites.Clear(); }
 
 private:

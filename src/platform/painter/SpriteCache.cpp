@@ -34,18 +34,30 @@ void SpriteCache::Prepare(const Sprite& sprite, float pixelsPerUnit, bool silhou
     const auto [entry, isNew] = _entries.try_emplace(KeyOf(sprite, pixelsPerUnit, silhouette));
     if (!isNew) return;
     entry->second.bitmap = Order(entry->first);
+    _prepared.push_back(entry->first);
     const std::lock_guard lock(_mutex);
     _backlog.push_back(entry->second.bitmap);
     _wakeUp.notify_one();
 }
 
+void SpriteCache::UploadNext() {
+    if (_prepared.empty()) return;
+    const Entry& entry = _entries[_prepared.front()];
+    if (!entry.picture && entry.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Upload(_prepared.front());
+    _prepared.pop_front();
+}
+
 const Picture& SpriteCache::Get(const Sprite& sprite, float pixelsPerUnit, bool silhouette) {
-    const Key key = KeyOf(sprite, pixelsPerUnit, silhouette);
+    return Upload(KeyOf(sprite, pixelsPerUnit, silhouette));
+}
+
+const Picture& SpriteCache::Upload(const Key& key) {
     Entry& entry = _entries[key];
     if (!entry.picture) {
         const std::shared_future<Bitmap> bitmap = entry.bitmap.valid() ? std::move(entry.bitmap) : Order(key);
         entry.picture = _atlas.Add(bitmap.get());
-        if (bitmap.get().IsEmpty()) Log::Error("[SpriteCache] {}: the picture cannot be read.", sprite.Path());
+        if (bitmap.get().IsEmpty()) Log::Error("[SpriteCache] {}: the picture cannot be read.", key.sprite->Path());
     }
     return *entry.picture;
 }
@@ -59,6 +71,7 @@ const Picture& SpriteCache::GetDisc(float radiusInPixels) {
 
 void SpriteCache::Clear() {
     _entries.clear();
+    _prepared.clear();
     _discs.clear();
     const std::lock_guard lock(_mutex);
     _backlog.clear();

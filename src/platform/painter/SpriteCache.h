@@ -22,6 +22,9 @@ public:
     /// Has a worker thread rasterise the sprite, so that `Get` need not wait for it later.
     void Prepare(const Sprite& sprite, float pixelsPerUnit, bool silhouette);
 
+    /// Moves the next prepared sprite into the atlas, if the worker is done with it. For calling once a frame.
+    void UploadNext();
+
     /// A sprite that cannot be read is logged once, and is an empty picture.
     const Picture& Get(const Sprite& sprite, float pixelsPerUnit, bool silhouette);
 
@@ -46,10 +49,12 @@ private:
 
     static Key KeyOf(const Sprite& sprite, float pixelsPerUnit, bool silhouette);
     static std::shared_future<Bitmap> Order(const Key& key);
+    const Picture& Upload(const Key& key);
     void Work(std::stop_token stop);
 
     PictureAtlas& _atlas;
     std::map<Key, Entry> _entries;
+    std::deque<Key> _prepared;  // in the order the worker takes them
     std::map<int, Picture> _discs;
 
     std::mutex _mutex;

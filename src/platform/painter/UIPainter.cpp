@@ -36,6 +36,7 @@ void UIPainter::ForgetPicturesOfAnotherScale() {
 }
 
 void UIPainter::PrepareHidden() {
+    _images.UploadNext();
     UISystem& system = UISystem::Current();
     if (_preparedRevision == system.Revision()) return;
 
@@ -43,10 +44,20 @@ void UIPainter::PrepareHidden() {
     bool complete = true;
     for (const auto& [frame, content] : system.Survey()) {
         if (const auto* image = std::get_if<ImageStyle>(&content)) _images.Prepare(frame, *image);
+        if (std::holds_alternative<BlurStyle>(content)) WarmUpBlur();
         if (const auto* text = std::get_if<TextRun>(&content))
             complete = complete && _texts.Prepare(frame, *text, budget);
     }
     if (complete) _preparedRevision = system.Revision();
+}
+
+// A driver finishes compiling a shader when it is first drawn with, which would make the first popup stutter.
+void UIPainter::WarmUpBlur() {
+    if (std::exchange(_blurIsWarm, true)) return;
+    const UIFrame screen = UIFrame::OfScreen(1);
+    const Color clear = BLACK.WithAlpha(0);
+    _batch.Add(screen, screen.Box(), &_blur.Capture(), {}, clear, clear);
+    _batch.Add(screen, screen.Box(), nullptr, {}, clear, clear);
 }
 
 void UIPainter::PaintBlur(const UIFrame& frame, const BlurStyle& style) {

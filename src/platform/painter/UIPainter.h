@@ -19,6 +19,7 @@ public:
 private:
     void ForgetPicturesOfAnotherScale();
     void PrepareHidden();
+    void WarmUpBlur();
     void PaintBlur(const UIFrame& frame, const BlurStyle& style);
 
     PictureAtlas _atlas;
@@ -27,6 +28,7 @@ private:
     TextPainter _texts;
     WindowBlur _blur;
     int _rasterStep = 0;
+    bool _blurIsWarm = false;
     std::optional<int> _preparedRevision;
 };
 

@@ -68,7 +68,7 @@ TEST_F(GameplayPanelTest, TheTrailingBarWaitsForTheLastHitAndThenDrains) {
 TEST_F(GameplayPanelTest, EachWaveTakesOverTheCounterAndTheEnemyBar) {
     const std::size_t waves = GoToWaves().Waves.size();
     StartFight();
-    EXPECT_TRUE(IsShown(fmt::format("Enemy 1 / {}", waves)));
+    EXPECT_EQ(TextAt("WaveText"), fmt::format("Enemy 1 / {}", waves));
     KnockOut(Levels().FirstEnemyHealth());
     EXPECT_TRUE(IsShown("KOScreen"));
     EXPECT_EQ(FillAt("EnemyHealthBar/Front"), 0);
