@@ -12,7 +12,7 @@ namespace vantor {
 
 namespace {
 
-constexpr float GRAVITY = 14;  // figures the size of toys look adrift at 9.81
+constexpr float GRAVITY = 14;              // figures the size of toys look adrift at 9.81
 constexpr float LONGEST_SUBSTEP = 0.011f;  // seconds; joints stretch visibly at twice this
 constexpr int SOLVER_ITERATIONS = 16;
 
