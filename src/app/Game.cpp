@@ -5,9 +5,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/Screen.h"
+#include "monetization/MonetizationInitializeOnLoad.h"
 #include "platform/MixerOutput.h"
 #include "platform/Window.h"
 #include "platform/painter/UIPainter.h"
+#include "services/local/LocalServices.h"
 
 namespace vantor {
 namespace {
@@ -25,7 +27,11 @@ std::unique_ptr<IAudioOutput> OpenAudioOutput(const GameSettings& settings) {
 
 Game::Game(const GameSettings& settings, IClock& clock, Window* window, Vec2 screenSize)
     : _types(GameTypes()),
-      _device({.unattended = settings.unattended}),
+      _localSettings(LocalSettings::Read(settings.dataFolder)),
+      _device({.memoryMegabytes = _localSettings.memoryMB,
+               .language = _localSettings.language,
+               .offline = _localSettings.offline,
+               .unattended = settings.unattended}),
       _audioOutput(OpenAudioOutput(settings)),
       _engine({settings.dataFolder, settings.seed}, clock),
       _window(window) {
@@ -35,13 +41,16 @@ Game::Game(const GameSettings& settings, IClock& clock, Window* window, Vec2 scr
     _engine.Store().Provide<IDevice>(_device);
     _engine.Store().Provide<IInferenceRuntime>(_inference);
     if (_audioOutput) _engine.Store().Provide<IAudioOutput>(*_audioOutput);
+    LocalServices::Start(_localSettings, settings.unattended ? ServicePace::Lockstep : ServicePace::FreeRunning);
 
     if (_window) _painter = std::make_unique<UIPainter>();
     _engine.OnDraw.Subscribe(this, [this] {
         if (_drawsEachFrame) Draw();
     });
 
+    MonetizationInitializeOnLoad::Activate();
     Scenes::Current().LoadNow(settings.firstScene);
+    MonetizationInitializeOnLoad::OnGameInitialized();
 }
 
 Game::~Game() = default;

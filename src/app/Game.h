@@ -10,6 +10,7 @@
 #include "platform/DesktopDevice.h"
 #include "platform/OpenCvInference.h"
 #include "platform/render/SceneRenderer.h"
+#include "services/local/LocalFiles.h"
 
 namespace vantor {
 
@@ -23,7 +24,7 @@ struct GameSettings {
     std::string firstScene = "Splash";
     std::vector<std::filesystem::path> extraAssetFolders;  // searched before the shipped one
 
-    /// Run by a tool on a virtual clock: no sound, no browser and no threads, so that the run repeats exactly.
+    /// Run by a tool on a virtual clock: no sound, no browser, and threads in lockstep: the run repeats exactly.
     bool unattended = false;
 };
 
@@ -46,6 +47,7 @@ public:
 
 private:
     TypeRegistry _types;
+    LocalSettings _localSettings;
     DesktopDevice _device;
     OpenCvInference _inference;
     std::unique_ptr<IAudioOutput> _audioOutput;  // null when the game is silent

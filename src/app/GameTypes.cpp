@@ -6,6 +6,7 @@
 #include "monetization/MonetizationTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "recognition/RecognitionTypes.h"
+#include "services/local/LocalServices.h"
 #include "sound/SoundTypes.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -14,6 +15,7 @@ namespace vantor {
 TypeRegistry GameTypes() {
     TypeRegistry types;
     RegisterEngineTypes(types);
+    LocalServices::RegisterTypes(types);
     RegisterRecognitionTypes(types);
     RegisterSoundTypes(types);
     RegisterMonetizationTypes(types);

@@ -1,0 +1,46 @@
+#include "services/local/overlays/TestAdView.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "services/local/overlays/ModalOverlay.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr float STANDARD_WIDTH = 960;  // canvas units, three to the point
+constexpr float FULL_WIDTH = 0;
+constexpr int ANCHORS_IN_A_ROW = 3;
+
+Vec2 FractionsOf(AdAnchor anchor) {
+    const int index = static_cast<int>(anchor);
+    return Vec2(index % ANCHORS_IN_A_ROW, index / ANCHORS_IN_A_ROW) * 0.5f;
+}
+
+}  // namespace
+
+TestAdView& TestAdView::Open() {
+    return OpenOverlay<TestAdView>("services/AdView");
+}
+
+void TestAdView::Describe(Fields& fields) {
+    fields.Required("_strip", _strip).Required("_rectangle", _rectangle);
+}
+
+void TestAdView::OnCreate() {
+    for (Button* button : Object().GetAllInChildren<Button>(Search::IncludeInactive)) {
+        button->OnClick.Subscribe(this, [this] { OnClicked.Raise(); });
+    }
+}
+
+void TestAdView::Place(AdSize size, AdAnchor anchor) {
+    _strip->Object().SetActive(size != AdSize::MediumRectangle);
+    _strip->SetSize({size == AdSize::Standard ? STANDARD_WIDTH : FULL_WIDTH, _strip->Size().y});
+    _strip->SetAnchor(FractionsOf(anchor));
+
+    _rectangle->Object().SetActive(size == AdSize::MediumRectangle);
+    _rectangle->SetAnchor(FractionsOf(anchor));
+}
+
+}  // namespace vantor
