@@ -57,7 +57,7 @@ TEST_F(LevelManagerTest, WavesGoOnWhereARevivedPlayerFell) {
 
     levels->RevivePlayer();
     EXPECT_FALSE(levels->PlayerHealth()->IsDead());
-    EXPECT_FALSE(levels->GetPlayerFollower()->IsEnabled());
+    EXPECT_FALSE(levels->FirstEnemyHealth()->Sibling<LineFollower>()->IsEnabled());
     levels->ActivateCombatants();
     KnockOutEnemy();
     RunSeconds(2);
