@@ -29,6 +29,14 @@ float ToNumber(std::string_view text) {
     return *number;
 }
 
+void ExpectStored(Words& words) {
+    const std::string key = words.Text();
+    const float expected = words.Number();
+    if (!Prefs().HasKey(key)) throw PlaytestFailure("there is no such preference");
+    const float stored = Prefs().GetFloat(key, static_cast<float>(Prefs().GetInt(key)));
+    if (stored != expected) throw PlaytestFailure(fmt::format("it is {}", stored));
+}
+
 void SetPreference(Words& words) {
     const std::string key = words.Text();
     const std::string value = words.Text();
@@ -120,6 +128,7 @@ void Script::Execute(Words& words, const std::filesystem::path& file) {
         {"online", [&] { _driver.GetGame().Device().SetOffline(false); }},
         {"restart", [&] { _driver.Restart(); }},
         {"preference", [&] { SetPreference(words); }},
+        {"stored", [&] { ExpectStored(words); }},
         {"include", [&] { RunFile(file.parent_path() / words.Text()); }},
     };
     const auto command = commands.find(words.Text());

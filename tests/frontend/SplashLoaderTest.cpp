@@ -1,0 +1,107 @@
+#include "battle/BattleTypes.h"
+#include "battle/fighter/Health.h"
+#include "battle/level/LevelManager.h"
+#include "engine/assets/Scenes.h"
+#include "frontend/FrontendTypes.h"
+#include "progression/ProgressionTypes.h"
+#include "progression/TutorialState.h"
+#include "recognition/FakeInference.h"
+#include "recognition/MLPatternClassifier.h"
+#include "recognition/RecognitionTypes.h"
+#include "sound/SoundTypes.h"
+#include "support/ServicesTest.h"
+#include "tutorial/TutorialTypes.h"
+
+namespace vantor {
+namespace {
+
+class SplashLoaderTest : public ServicesTest {
+protected:
+    SplashLoaderTest() {
+        RegisterRecognitionTypes(types);
+        RegisterSoundTypes(types);
+        RegisterProgressionTypes(types);
+        RegisterBattleTypes(types);
+        RegisterTutorialTypes(types);
+        RegisterFrontendTypes(types);
+    }
+
+    void OpenSplash() {
+        RestartApp();
+        LocalServices::Start(settings, ServicePace::Lockstep);
+        MonetizationInitializeOnLoad::Activate();
+        engine->Store().Provide<IInferenceRuntime>(AppState<FakeInference>());
+        TutorialState::MarkComplete();
+        Scenes::Current().LoadNow("Splash");
+        RunFrames(1);
+    }
+
+    static bool IsInGame() { return Scenes::Current().ActiveName() == "Gameplay"; }
+    int PackageStarts() const { return CountLogged("Initializing ZelvoMonetization"); }
+};
+
+TEST_F(SplashLoaderTest, NothingLoadsUntilTheNoticeIsAcceptedAndItIsNeverShownAgain) {
+    OpenSplash();
+    Tap("PolicyButton");
+    RunSeconds(5);
+    EXPECT_EQ(device.openedUrls.size(), 1);
+    EXPECT_EQ(PackageStarts(), 0);
+
+    Tap("AcceptButton");
+    EXPECT_TRUE(PreferenceStore(DataFolder()).HasKey("PrivacyPolicy"));
+    EXPECT_TRUE(MonetizationPreferences::PrivacyPolicy.Get());
+    RunSeconds(1.9f);
+    EXPECT_TRUE(IsShown("Ready!")) << "the splash stays for its least duration";
+    RunSeconds(0.4f);
+    EXPECT_TRUE(IsInGame());
+    EXPECT_EQ(PackageStarts(), 1);
+
+    OpenSplash();
+    EXPECT_FALSE(IsShown("AcceptButton"));
+    EXPECT_TRUE(RunUntil(IsInGame, 3));
+}
+
+TEST_F(SplashLoaderTest, WaitsForTheClassifierAndCountsThatTimeAsShown) {
+    OpenSplash();
+    MLPatternClassifier::Instance()->Object().Destroy();
+    RunFrames(1);
+    Tap("AcceptButton");
+    RunSeconds(10);
+    EXPECT_TRUE(IsShown("Initializing AI..."));
+
+    Spawn(R"({"extends": "ML/Classifier"})");
+    EXPECT_TRUE(RunUntil(IsInGame, 1));
+}
+
+TEST_F(SplashLoaderTest, TheGameThatItStartsReportsDefeatAndVictoryBeforeShowingThem) {
+    const auto reports = [this](const char* status) {
+        return CountCalls("GameAnalytics", "NewProgressionEvent",
+                          {{"status", status}, {"progression", "level_complete_w_1l_0"}});
+    };
+    const auto fight = [this](std::string_view button) {
+        ASSERT_TRUE(RunUntil([&] { return IsShown(button); }));
+        Tap(button);
+        ASSERT_TRUE(RunUntil([this] { return IsShown("ReadyFight"); }));
+        ASSERT_TRUE(RunUntil([this] { return !IsShown("ReadyFight"); }));
+    };
+    Prefs().SetInt("SavedWorldIndex", 1);
+    OpenSplash();
+    Tap("AcceptButton");
+
+    fight("FightButton");
+    LevelManager::Instance()->PlayerHealth()->TakeDamage(1e6f);
+    RunSeconds(1);
+    EXPECT_EQ(reports("Fail"), 1);
+    EXPECT_FALSE(IsShown("LevelFail"));
+
+    fight("RetryButton");
+    ASSERT_TRUE(RunUntil([&] {
+        if (auto enemy = LevelManager::Instance()->FirstEnemyHealth()) enemy->TakeDamage(1e6f);
+        return reports("Complete") == 1;
+    }));
+    EXPECT_FALSE(IsShown("LevelComplete"));
+    EXPECT_TRUE(RunUntil([this] { return IsShown("LevelComplete"); }, 2.1f));
+}
+
+}  // namespace
+}  // namespace vantor
