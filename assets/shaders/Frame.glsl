@@ -14,8 +14,7 @@ layout(std140) uniform Frame {
     vec4 uFogColor;
     vec4 uFogCurve;
     vec4 uShadowTint;
-    vec4 uBakedShadowArea;  // from the ground's x and z to a shadow map: scale in xy, offset in zw
-    vec4 uLiveShadowArea;
+    vec4 uShadowArea;   // from the ground's x and z to the shadow map: scale in xy, offset in zw
 };
 
 // The share of a surface that shows through the fog at this distance along the camera's axis.
@@ -27,7 +26,7 @@ vec3 AmbientLight(vec3 normal) {
     return mix(uLightFromBelow.rgb, uLightFromAbove.rgb, normal.y * 0.5 + 0.5);
 }
 
-// Where the light that passes a point meets the ground, as x and z.
+// Where the light that passes a point meets the ground, on the shadow map.
 vec2 ShadowPoint(vec3 world) {
-    return world.xz - uToLight.xz * (world.y / uToLight.y);
+    return (world.xz - uToLight.xz * (world.y / uToLight.y)) * uShadowArea.xy + uShadowArea.zw;
 }

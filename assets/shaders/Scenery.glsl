@@ -7,7 +7,7 @@
 VARYING vec4 vColor;
 VARYING float vDepth;
 #ifdef RECEIVES_SHADOWS
-VARYING vec4 vShadowPoints;
+VARYING vec2 vShadowPoint;
 #endif
 
 #ifdef VERTEX
@@ -27,23 +27,18 @@ void main() {
     vColor = vec4(aColor.rgb * mix(light, vec3(1.0), aFinish.x), aColor.a);
     vDepth = gl_Position.w * (1.0 - _ClearOfFog);
 #ifdef RECEIVES_SHADOWS
-    vec2 ground = ShadowPoint(world);
-    vShadowPoints = vec4(ground * uBakedShadowArea.xy + uBakedShadowArea.zw,
-                         ground * uLiveShadowArea.xy + uLiveShadowArea.zw);
+    vShadowPoint = ShadowPoint(world);
 #endif
 }
 
 #else
-uniform sampler2D uBakedShadows;
-uniform sampler2D uLiveShadows;
+uniform sampler2D uShadows;
 out vec4 oColor;
 
 void main() {
     vec3 color = vColor.rgb;
 #ifdef RECEIVES_SHADOWS
-    // The scenery's shadows are the lighter, so that a fighter who stands in one still has his own.
-    float shadow = max(texture(uBakedShadows, vShadowPoints.xy).r * 0.7, texture(uLiveShadows, vShadowPoints.zw).r);
-    color *= mix(vec3(1.0), uShadowTint.rgb, shadow);
+    color *= mix(vec3(1.0), uShadowTint.rgb, texture(uShadows, vShadowPoint).r);
 #endif
     oColor = vec4(mix(uFogColor.rgb, color, Visibility(vDepth)), vColor.a);
 }

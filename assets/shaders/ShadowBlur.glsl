@@ -15,9 +15,13 @@ out vec4 oColor;
 
 void main() {
     vec2 texel = 1.0 / vec2(textureSize(uSource, 0));
-    float sum = texture(uSource, vPoint + texel * vec2(1.4, 0.5)).r + texture(uSource, vPoint + texel * vec2(-0.5, 1.4)).r +
-                texture(uSource, vPoint - texel * vec2(1.4, 0.5)).r + texture(uSource, vPoint - texel * vec2(-0.5, 1.4)).r;
+    vec2 across = texel * vec2(1.3, 0.45);
+    vec2 along = texel * vec2(-0.45, 1.3);
+    vec2 sum = texture(uSource, vPoint + across).rg + texture(uSource, vPoint - across).rg +
+               texture(uSource, vPoint + along).rg + texture(uSource, vPoint - along).rg;
+
+    // The scenery's shadows are the lighter, so that a fighter who stands in one still has his own.
     vec2 inset = min(vPoint, 1.0 - vPoint);
-    oColor = vec4(sum * 0.25 * smoothstep(0.005, 0.05, min(inset.x, inset.y)));
+    oColor = vec4(max(sum.r * 0.7, sum.g) * 0.25 * smoothstep(0.005, 0.05, min(inset.x, inset.y)));
 }
 #endif

@@ -3,7 +3,7 @@
 #include "MeshVertex.glsl"
 
 uniform mat4 uToMap;
-uniform float uSwell;  // makes up for what coarse shapes and the blur take from thin limbs
+uniform float uSwell;
 
 void main() {
     gl_Position = uToMap * vec4(WorldPosition() + WorldNormal() * uSwell, 1.0);

@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,6 +24,17 @@ constexpr float SHARE_OF_DISPLAY = 0.9f;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw PlatformError(what + " (" + SDL_GetError() + ")");
+}
+
+// A software rasteriser frees megabytes at the end of each frame and takes them again in the next. Handing them back to
+// the system in between costs milliseconds of page faults.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int KEPT_BYTES = 24 << 20;
+    constexpr int LARGEST_POOLED_BLOCK = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
+    mallopt(M_MMAP_THRESHOLD, LARGEST_POOLED_BLOCK);
+#endif
 }
 
 glm::ivec2 PortraitSizeForDisplay() {
@@ -70,6 +85,7 @@ Window::Window(std::optional<glm::ivec2> offscreenSize)
       _window(Open(offscreenSize), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) Fail("cannot create an OpenGL ES 3 context");
+    KeepFreedMemory();
     SDL_GL_SetSwapInterval(offscreenSize ? 0 : 1);
 }
 

@@ -8,7 +8,7 @@
 namespace vantor {
 namespace {
 
-constexpr float SHADOW_DETAIL = 0.35f;
+constexpr std::array DETAILS{1.0f, 0.7f, 0.35f};  // by fineness
 
 }  // namespace
 
@@ -23,14 +23,12 @@ void MeshLook::Describe(Fields& fields, std::string_view defaultMaterial) {
     if (!_material) _material = &Resources::Load<Material>(defaultMaterial);
 }
 
-const Geometry& MeshLook::GetGeometry() const {
-    if (!_geometry) _geometry = &_mesh->GetGeometry(_palette);
-    return *_geometry;
-}
-
-const Geometry& MeshLook::ShadowGeometry() const {
-    if (!_shadowGeometry) _shadowGeometry = &_mesh->GetGeometry({}, SHADOW_DETAIL);
-    return *_shadowGeometry;
+const Geometry& MeshLook::GetGeometry(Fineness fineness) const {
+    const auto level = static_cast<std::size_t>(fineness);
+    if (!_geometries[level]) {
+        _geometries[level] = &_mesh->GetGeometry(fineness == Fineness::Shadow ? Palette() : _palette, DETAILS[level]);
+    }
+    return *_geometries[level];
 }
 
 }  // namespace vantor

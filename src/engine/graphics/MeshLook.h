@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/graphics/modelling/Paint.h"
 
 namespace vantor {
@@ -17,6 +19,13 @@ enum class Shadows {
     Live,     // it casts and may move
 };
 
+/// How finely a mesh is divided.
+enum class Fineness {
+    Full,
+    Distant,  // as good as full while a metre covers no more than about 120 pixels
+    Shadow,   // good enough for a blurred shadow
+};
+
 /// The fields that both kinds of mesh renderer have: "mesh", "material", "palette" and "shadows".
 class MeshLook {
 public:
@@ -25,12 +34,9 @@ public:
     /// `defaultMaterial` is the path of the one to use when the file names none.
     void Describe(Fields& fields, std::string_view defaultMaterial);
 
-    /// These three need a look that has been loaded.
+    /// These two need a look that has been loaded.
     const Material& GetMaterial() const { return *_material; }
-    const Geometry& GetGeometry() const;
-
-    /// A coarser geometry, good enough for a blurred shadow.
-    const Geometry& ShadowGeometry() const;
+    const Geometry& GetGeometry(Fineness fineness = Fineness::Full) const;
 
     Shadows GetShadows() const { return _shadows; }
 
@@ -39,8 +45,7 @@ private:
     const Material* _material = nullptr;
     Palette _palette;
     Shadows _shadows;
-    mutable const Geometry* _geometry = nullptr;
-    mutable const Geometry* _shadowGeometry = nullptr;
+    mutable std::array<const Geometry*, 3> _geometries{};  // by fineness
 };
 
 }  // namespace vantor

@@ -1,6 +1,18 @@
 #include "platform/gl/Texture.h"
 
 namespace vantor {
+namespace {
+
+GLenum ChannelsOf(GLenum format) {
+    switch (format) {
+        case GL_R8: return GL_RED;
+        case GL_RG8: return GL_RG;
+        case GL_RGB8: return GL_RGB;
+        default: return GL_RGBA;
+    }
+}
+
+}  // namespace
 
 Texture::Texture(glm::ivec2 size, GLenum format, int mipLevels) : _size(size), _format(format), _mipLevels(mipLevels) {
     const GLint filter = format == GL_DEPTH_COMPONENT24 ? GL_NEAREST : GL_LINEAR;
@@ -13,10 +25,10 @@ Texture::Texture(glm::ivec2 size, GLenum format, int mipLevels) : _size(size), _
 }
 
 void Texture::Upload(glm::ivec2 corner, glm::ivec2 size, const void* pixels) {
-    const GLenum channels = _format == GL_R8 ? GL_RED : _format == GL_RGB8 ? GL_RGB : GL_RGBA;
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, channels, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, ChannelsOf(_format), GL_UNSIGNED_BYTE,
+                    pixels);
     if (_mipLevels > 1) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/RenderSettings.h"
+#include "platform/render/GroundShadows.h"
 
 namespace vantor {
 namespace {
@@ -29,6 +30,7 @@ FrameUniforms::FrameUniforms(const Camera& camera, const RenderSettings& setting
       rimLight(settings.light.rim, 0),
       fogColor(Channels(settings.fog.color)),
       fogCurve(settings.fog.Coefficients()),
-      shadowTint(Channels(Lerp(WHITE, settings.shadowColor, SHADOW_STRENGTH * settings.shadowColor.a))) {}
+      shadowTint(Channels(Lerp(WHITE, settings.shadowColor, SHADOW_STRENGTH * settings.shadowColor.a))),
+      shadowArea(GroundShadows::Area()) {}
 
 }  // namespace vantor

@@ -25,8 +25,7 @@ struct FrameUniforms {
     Vec4 fogColor;
     Vec4 fogCurve;
     Vec4 shadowTint;
-    Vec4 bakedShadowArea{0};
-    Vec4 liveShadowArea{0};
+    Vec4 shadowArea;
 };
 
 }  // namespace vantor

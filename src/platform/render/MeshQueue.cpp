@@ -10,14 +10,11 @@
 namespace vantor {
 namespace {
 
+constexpr float DISTANT_PIXELS_PER_METRE = 120;
 constexpr float SHADOW_REACH = 4;  // how far out of view a live caster may stand and still matter
 
 VertexBuffer NewMeshBuffer() {
     return VertexBuffer({{3}, {3}, {4, GL_UNSIGNED_BYTE}, {4, GL_UNSIGNED_BYTE}});
-}
-
-bool MayShadeView(const Frustum& view, Bounds bounds) {
-    return !bounds.IsEmpty() && view.Sees({bounds.min - SHADOW_REACH, bounds.max + SHADOW_REACH});
 }
 
 }  // namespace
@@ -35,31 +32,40 @@ void MeshDraw::Submit(const ShaderProgram& program, const Mat4& toClip) const {
     }
 }
 
-void MeshQueue::Gather(const Frustum& view) {
+void MeshQueue::Gather(const Mat4& toClip, float pixelsPerMetre) {
     _visible.clear();
     _bakedCasters.clear();
     _liveCasters.clear();
     _posedInUse = 0;
 
-    const auto add = [&](const MeshDraw& draw, const auto& coarseTwin) {
-        if (view.Sees(draw.bounds)) {
-            const auto depthOf = [](const MeshDraw& other) { return other.bounds.min.z; };
-            _visible.insert(std::ranges::upper_bound(_visible, depthOf(draw), {}, depthOf), draw);
-        }
-        if (draw.look->GetShadows() == Shadows::Baked && !draw.bounds.IsEmpty()) _bakedCasters.push_back(draw);
-        if (draw.look->GetShadows() == Shadows::Live && MayShadeView(view, draw.bounds)) {
-            _liveCasters.push_back(coarseTwin());
-        }
-    };
+    const Frustum view(toClip);
     MeshRenderer::ForEachEnabled([&](const MeshRenderer& renderer) {
         const MeshLook& look = renderer.Look();
         const Mat4 model = renderer.Object().WorldTransform().ToMatrix();
-        add(Place(look, look.GetGeometry(), model), [&] { return Place(look, look.ShadowGeometry(), model); });
+        if (Add(Place(look, look.GetGeometry(), model), view)) {
+            _liveCasters.push_back(Place(look, look.GetGeometry(Fineness::Shadow), model));
+        }
     });
     SkinnedMeshRenderer::ForEachEnabled([&](SkinnedMeshRenderer& renderer) {
-        const MeshLook& look = renderer.Look();
-        add(Pose(renderer, look.GetGeometry()), [&] { return Pose(renderer, look.ShadowGeometry()); });
+        // Both are built now, so that the camera's first step across the limit costs nothing.
+        const Geometry& full = renderer.Look().GetGeometry(Fineness::Full);
+        const Geometry& distant = renderer.Look().GetGeometry(Fineness::Distant);
+        const float depth = (toClip * Vec4(renderer.Object().Position(), 1)).w;
+        if (Add(Pose(renderer, pixelsPerMetre < DISTANT_PIXELS_PER_METRE * depth ? distant : full), view)) {
+            _liveCasters.push_back(Pose(renderer, renderer.Look().GetGeometry(Fineness::Shadow)));
+        }
     });
+}
+
+bool MeshQueue::Add(const MeshDraw& draw, const Frustum& view) {
+    if (draw.bounds.IsEmpty()) return false;
+    if (view.Sees(draw.bounds)) {
+        const auto farEdge = [](const MeshDraw& other) { return other.bounds.max.z; };
+        _visible.insert(std::ranges::upper_bound(_visible, farEdge(draw), {}, farEdge), draw);
+    }
+    if (draw.look->GetShadows() == Shadows::Baked) _bakedCasters.push_back(draw);
+    return draw.look->GetShadows() == Shadows::Live &&
+           view.Sees({draw.bounds.min - SHADOW_REACH, draw.bounds.max + SHADOW_REACH});
 }
 
 MeshDraw MeshQueue::Place(const MeshLook& look, const Geometry& geometry, const Mat4& model) {
@@ -75,7 +81,8 @@ MeshDraw MeshQueue::Place(const MeshLook& look, const Geometry& geometry, const 
 MeshDraw MeshQueue::Pose(SkinnedMeshRenderer& renderer, const Geometry& geometry) {
     if (_posedInUse == _posedBuffers.size()) _posedBuffers.push_back({NewMeshBuffer()});
     PosedBuffer& posed = _posedBuffers[_posedInUse++];
-    if (std::exchange(posed.geometry, &geometry) != &geometry) posed.buffer.SetIndices(geometry.indices, GL_STATIC_DRAW);
+    if (std::exchange(posed.geometry, &geometry) != &geometry)
+        posed.buffer.SetIndices(geometry.indices, GL_STATIC_DRAW);
 
     const Bounds bounds = renderer.Skin(geometry, _posedVertices);
     posed.buffer.SetVertices(std::as_bytes(std::span(_posedVertices)));

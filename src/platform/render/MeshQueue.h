@@ -33,7 +33,8 @@ struct MeshDraw {
 /// is slow to look up a matrix for each vertex.
 class MeshQueue {
 public:
-    void Gather(const Frustum& view);
+    /// `pixelsPerMetre` is the screen's scale at a distance of 1.
+    void Gather(const Mat4& toClip, float pixelsPerMetre);
 
     /// In view, nearest first.
     std::span<const MeshDraw> Visible() const { return _visible; }
@@ -47,6 +48,8 @@ private:
         const Geometry* geometry = nullptr;  // whose indices it holds
     };
 
+    /// Returns whether it needs a live shadow as well.
+    bool Add(const MeshDraw& draw, const Frustum& view);
     MeshDraw Place(const MeshLook& look, const Geometry& geometry, const Mat4& model);
     MeshDraw Pose(SkinnedMeshRenderer& renderer, const Geometry& geometry);
 

@@ -18,8 +18,7 @@ const ShaderProgram& Programs::Use(std::string_view path, std::string_view varia
     if (isNew) {
         program.Set("uSource", TextureUnit::SOURCE);
         program.Set("uDepth", TextureUnit::DEPTH);
-        program.Set("uBakedShadows", TextureUnit::BAKED_SHADOWS);
-        program.Set("uLiveShadows", TextureUnit::LIVE_SHADOWS);
+        program.Set("uShadows", TextureUnit::SHADOWS);
     }
     return program;
 }

@@ -13,8 +13,7 @@ namespace vantor {
 namespace TextureUnit {
 inline constexpr int SOURCE = 0;
 inline constexpr int DEPTH = 1;
-inline constexpr int BAKED_SHADOWS = 2;
-inline constexpr int LIVE_SHADOWS = 3;
+inline constexpr int SHADOWS = 2;
 }  // namespace TextureUnit
 
 /// The scene's programs, each compiled when it is first used.

@@ -14,12 +14,11 @@
 namespace vantor {
 namespace {
 
-enum class Stage { Scenery, Ground, Figures, Translucent };
+enum class Stage { Ground, Solid, Translucent };
 
 Stage StageOf(const MeshDraw& draw) {
     if (draw.look->GetMaterial().GetBlend() != Blend::Opaque) return Stage::Translucent;
-    if (draw.look->GetShadows() == Shadows::Receive) return Stage::Ground;
-    return draw.isPosed ? Stage::Figures : Stage::Scenery;
+    return draw.look->GetShadows() == Shadows::Receive ? Stage::Ground : Stage::Solid;
 }
 
 void ResetState() {
@@ -62,14 +61,13 @@ private:
 void SceneRenderer::Passes::Draw(const Camera& camera, glm::ivec2 size, bool withGizmos) {
     if (!_target || _target->Size() != size) _target.emplace(size);
     const RenderSettings& settings = RenderSettings::Current();
-    FrameUniforms frame(camera, settings, size);
+    const FrameUniforms frame(camera, settings, size);
     _toClip = frame.viewProjection;
-    _meshes.Gather(Frustum(_toClip));
-    _shadows.Aim(_meshes, frame);
+    _meshes.Gather(_toClip, size.y / (2 * camera.HalfExtents().y));
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _frameUniforms);
     glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
 
-    _shadows.Draw(_meshes, _programs);
+    _shadows.Draw(_meshes, settings.light.direction, _programs);
     DrawWorld(camera.Object(), settings);
     ApplyEffects(camera);
 
@@ -78,20 +76,19 @@ void SceneRenderer::Passes::Draw(const Camera& camera, glm::ivec2 size, bool wit
     if (withGizmos) DrawGizmos();
 }
 
-// Whatever is likely to hide the most comes first, so that few pixels are shaded twice.
 void SceneRenderer::Passes::DrawWorld(const SceneObject& viewer, const RenderSettings& settings) {
     _target->Bind();
-    ClearTo(settings.fog.color, GL_DEPTH_BUFFER_BIT | (settings.skybox ? 0 : GL_COLOR_BUFFER_BIT));
+    ClearTo(settings.skybox ? settings.skybox->GetColor("_GroundColor") : settings.fog.color,
+            GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
-    DrawMeshes(Stage::Scenery);
+    // The ground and the sky are many pixels and few triangles, and the rest is the reverse. A software rasteriser
+    // fills in the first on its own threads while this one sets up the second.
     DrawMeshes(Stage::Ground);
     if (settings.skybox) DrawSky(*settings.skybox);
-
-    // But the fighters have most of the triangles: the device can fill in the rest while those are being prepared.
     glFlush();
-    DrawMeshes(Stage::Figures);
+    DrawMeshes(Stage::Solid);
     DrawMeshes(Stage::Translucent);
     _sprites.DrawParticles(false, viewer, _programs);
     ResetState();
@@ -110,7 +107,8 @@ void SceneRenderer::Passes::DrawMeshes(Stage stage) {
 void SceneRenderer::Passes::DrawMesh(const MeshDraw& draw) {
     const Material& material = draw.look->GetMaterial();
     SetBlend(material.GetBlend());
-    draw.Submit(_programs.Use(material, draw.look->GetShadows() == Shadows::Receive ? "RECEIVES_SHADOWS" : ""), _toClip);
+    draw.Submit(_programs.Use(material, draw.look->GetShadows() == Shadows::Receive ? "RECEIVES_SHADOWS" : ""),
+                _toClip);
     if (material.GetFloat("_OutlineWidth") <= 0) return;
 
     glCullFace(GL_FRONT);

@@ -26,6 +26,11 @@ std::array<std::uint8_t, 4> Pack(Vec4 shares) {
     return {std::uint8_t(bytes.x), std::uint8_t(bytes.y), std::uint8_t(bytes.z), std::uint8_t(bytes.w)};
 }
 
+// What ends sooner is drawn sooner: that is near before far, and tiles before the slab that lies under them.
+float FarEdge(const Geometry::Chunk& chunk) {
+    return chunk.bounds.max.z;
+}
+
 // `over`, filled up with the slots that only `under` has.
 Palette Layered(Palette over, const Palette& under) {
     over.insert(under.begin(), under.end());
@@ -79,7 +84,7 @@ Geometry MeshBuilder::Build(const Mesh& mesh, const Palette& palette, float deta
     geometry.indices = std::move(indices);
     geometry.vertices.shrink_to_fit();
     if (geometry.bones.empty()) geometry.bindingOf = std::vector<std::uint32_t>();
-    std::ranges::stable_sort(geometry.chunks, {}, [](const Geometry::Chunk& chunk) { return chunk.bounds.Center().z; });
+    std::ranges::stable_sort(geometry.chunks, {}, FarEdge);
     return geometry;
 }
 
@@ -156,8 +161,8 @@ void MeshBuilder::Bind(const Form& form, const Surface& surface, const Context& 
     const auto first = static_cast<std::uint32_t>(_geometry.bindings.size());
     if (surface.stations.empty()) _geometry.bindings.push_back({boneOf({}), boneOf({}), 0, Vec3(0)});
     for (const auto& [center, node, blend] : surface.stations) {
-        _geometry.bindings.push_back({boneOf(form.path[node].bone), boneOf(form.path[node + 1].bone), blend,
-                                      context.matrix * Vec4(center, 1)});
+        _geometry.bindings.push_back(
+            {boneOf(form.path[node].bone), boneOf(form.path[node + 1].bone), blend, context.matrix * Vec4(center, 1)});
     }
     for (const Surface::Point& point : surface.points) _geometry.bindingOf.push_back(first + point.station);
 }
@@ -186,6 +191,7 @@ void MeshBuilder::Partition(std::span<Geometry::Chunk> pieces, std::vector<std::
         Partition(pieces.subspan(pieces.size() / 2), indices);
         return;
     }
+    std::ranges::stable_sort(pieces, {}, FarEdge);
     for (const Geometry::Chunk& piece : pieces) {
         const auto source = std::span(_geometry.indices).subspan(piece.firstIndex, piece.indexCount);
         indices.insert(indices.end(), source.begin(), source.end());
