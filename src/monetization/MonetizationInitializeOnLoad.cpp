@@ -25,9 +25,6 @@ namespace {
 
 constexpr float PAUSE_AFTER_ACCEPTANCE = 1;  // real seconds
 
-// Copying and printing JSON recurse, so text from outside must not nest without limit.
-constexpr int DEEPEST_REPORTED_SETTING = 16;
-
 struct StartUpState {
     bool SDKsFlag = false;  // analytics and ads have been started
 };
@@ -37,8 +34,7 @@ void ReportRemoteSettings(bool success, const std::string& /*message*/) {
     const std::string text = RemoteConfigManager::GetRemoteValue<std::string>(RemoteConfigManager::REMOTE_KEY).Value;
     if (text.empty()) return;
 
-    const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= DEEPEST_REPORTED_SETTING; };
-    const Json settings = Json::parse(text, isShallow, false);
+    const Json settings = ParseUntrustedObject(text);
     if (!settings.is_object()) {
         return Message::LogError(Tag::SDK, "The remote settings are not a JSON object and are not reported.");
     }

@@ -48,7 +48,7 @@ std::string RemoteConfiguration::ToJson() const {
 
 void RemoteConfiguration::Overwrite(std::string_view json) {
     if (json.empty()) return;
-    const Json settings = Json::parse(json, nullptr, false);
+    const Json settings = ParseUntrustedObject(json);
     if (!settings.is_object()) {
         Message::LogError(Tag::SDK, "The remote settings are not a JSON object and are ignored.");
         return;

@@ -11,7 +11,6 @@ namespace vantor {
 
 namespace {
 
-constexpr int DEEPEST_VALUE = 16;  // printing JSON recurses, so what lies deeper is left out
 constexpr double LONGEST_LATENCY = 3600;
 
 void Warn(const std::string& complaint) {
@@ -22,8 +21,7 @@ Json ReadObject(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadFile(file);
     if (!text) return Json::object();
 
-    const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= DEEPEST_VALUE; };
-    Json object = Json::parse(*text, isShallow, false);
+    Json object = ParseUntrustedObject(*text);
     if (object.is_object()) return object;
     Warn(file.filename().string() + " is not a JSON object and is ignored.");
     return Json::object();

@@ -1,0 +1,337 @@
+#include "engine/core/Screen.h"
+#include "monetization/ads/admob/AdmobCollapsibleBanner.h"
+#include "monetization/ads/admob/AdmobViewUnits.h"
+#include "monetization/ads/applovin/ApplovinViewUnits.h"
+#include "monetization/ads/components/RewardedAdAdapter.h"
+#include "support/ServicesTest.h"
+
+namespace vantor {
+
+namespace {
+
+using namespace MonetizationServices;
+using testing::ElementsAre;
+
+class AdsTest : public ServicesTest {
+protected:
+    ~AdsTest() override { QuitApp(); }
+
+    /// Runs to where an interstitial may be shown.
+    void LaunchPastTheGates(double mediationFill = 1) {
+        Launch();
+        services->Mediation().SetFill(mediationFill);
+        MonetizationPreferences::TotalLevelsCompleted.Set(4);
+        StartPackage();
+        RunSeconds(14);
+    }
+
+    void ArmAppOpenOnLoad() {
+        WriteAsset("Configurations/AdUnitsSettings.json", R"({"type": "AdUnitsConfiguration",
+            "Applovin": {"AdUnitsInfo": [{"AdType": "AppOpen", "AdUnitId": "first"}]},
+            "Admob": {"AdUnitsInfo": [{"AdType": "AppOpen", "AdUnitId": "second"}]}})");
+    }
+
+    void LeaveAndReturn() {
+        engine->SetInBackground(true);
+        engine->SetInBackground(false);
+        RunFrames(3);
+    }
+
+    int CountShows() const { return CountCalls("Mediation", "Show") + CountCalls("MobileAds", "Show"); }
+    int CountLoads(std::string_view id) const { return CountCalls("Mediation", "Load", {{"adUnitId", id}}); }
+    int CountRevenue(const Json& filter) const { return CountCalls("AppMetrics", "ReportAdRevenue", filter); }
+
+    /// Whole seconds until the mediation SDK is next asked for an interstitial.
+    long SecondsUntilNextLoad() {
+        const double start = clock.Seconds();
+        for (const int loads = CountLoads("mediation-interstitial"); CountLoads("mediation-interstitial") == loads;) {
+            RunFrames(4, 0.05f);
+            if (clock.Seconds() - start > 100) break;
+        }
+        return std::lround(clock.Seconds() - start - settings.latency);
+    }
+
+    AdmobMRec admobMRec;
+    ApplovinMRec applovinMRec;
+    AdmobCollapsibleBanner collapsible;
+};
+
+/// Runs once with the first network serving, and once with the second.
+class EitherNetworkTest : public AdsTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { LaunchPastTheGates(GetParam() ? 0 : 1); }
+
+    const char* Serving() const { return GetParam() ? "MobileAds" : "Mediation"; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ads, EitherNetworkTest, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Second" : "First"; });
+
+TEST_P(EitherNetworkTest, AnInterstitialHoldsTheGameAndThePauseRunsFromItsClose) {
+    int closed = 0;
+    Ads::ShowInterstitial("level_complete", [&] { ++closed; });
+    RunFrames(2);
+    const float heldAt = Time::Now();
+    EXPECT_FALSE(IsShown("AdClose"));
+    RunSeconds(20);
+    EXPECT_EQ(Time::Now(), heldAt);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(CountRevenue({{"placementName", "level_complete"}}), 1) << "revenue does not wait for the close";
+
+    Tap("AdClose");
+    EXPECT_EQ(closed, 1);
+    RunSeconds(9.5f);
+    Ads::ShowInterstitial("too_soon", [&] { ++closed; });
+    EXPECT_FALSE(Ads::HasInterstitial());
+    RunSeconds(1);
+    Ads::ShowInterstitial("level_fail_retry");
+    WatchAndCloseAd();
+
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(CountCalls(Serving(), "Show"), 2);
+    EXPECT_EQ(CountShows(), 2);
+    EXPECT_EQ(CountCalls("EventAnalytics", "LogEvent", {{"name", "inter_level_fail_retry"}}), 1);
+    const auto extras = Calls("EventAnalytics", "LogEvent", {{"name", "Extras"}});
+    ASSERT_EQ(extras.size(), 1u);
+    EXPECT_EQ(extras[0]["parameters"]["FirstInterstitialNetworkIndex"], GetParam() ? "1" : "0");
+}
+
+TEST_P(EitherNetworkTest, ARewardIsPaidOnlyWhenEarnedAndThenDelaysInterstitials) {
+    int rewards = 0;
+    Ads::ShowRewarded([&] { ++rewards; }, "skipped");
+    RunSeconds(2.5f);
+    Tap("AdClose");
+    RunSeconds(5);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_TRUE(Ads::HasInterstitial());
+
+    ASSERT_TRUE(Ads::HasRewarded());
+    Ads::ShowRewarded([&] { rewards += engine->IsHeld() ? 100 : 1; }, "level_fail_revive");
+    WatchAndCloseAd();
+    RunSeconds(5);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(Ads::HasInterstitial());
+    EXPECT_EQ(CountCalls(Serving(), "Show"), 2);
+    EXPECT_EQ(CountCalls("AppMetrics", "ReportEvent", {{"name", "rv_level_fail_revive"}}), 1);
+}
+
+TEST_P(EitherNetworkTest, OneBannerShowsAndMovesAndAnAppOpenAdTakesItsPlace) {
+    Ads::ShowBanner();
+    RunSeconds(2);
+    EXPECT_GT(UISystem::Current().Locate("AdBanner").value().y, Screen::Size().y * 0.9f);
+    EXPECT_EQ(CountRevenue({{"adType", "Banner"}, {"placementName", GetParam() ? "none" : "adaptive"}}), 1);
+    EXPECT_EQ(CountRevenue({}), 1);
+
+    Tap("AdBanner");
+    LeaveAndReturn();
+    EXPECT_EQ(CountShows(), 0) << "the return from a clicked ad brings no other";
+
+    RunSeconds(10.5f);
+    LeaveAndReturn();
+    EXPECT_FALSE(IsShown("AdBanner"));
+    WatchAndCloseAd();
+    EXPECT_EQ(CountCalls(Serving(), "Show"), 1);
+    EXPECT_EQ(CountRevenue({{"adType", "Other"}, {"placementName", "on_app_pause"}}), 1);
+
+    Ads::RepositionBanner(BannerPosition::Top);
+    EXPECT_LT(UISystem::Current().Locate("AdBanner").value().y, Screen::Size().y * 0.1f);
+    Ads::HideBanner();
+    RunSeconds(70);
+    EXPECT_FALSE(IsShown("AdBanner"));
+}
+
+TEST_F(AdsTest, InterstitialsWaitForTheLevelGateTheFirstPauseAndTheRemoteSwitch) {
+    LaunchWithAds();
+    MonetizationPreferences::TotalLevelsCompleted.Set(4);
+    Ads::ShowInterstitial("in_the_first_pause");
+    EXPECT_TRUE(Logged("ReadyForNextInterstitial : False, TimeLeft : 8."));
+
+    Ads::ResetInterstitialTime();
+    MonetizationPreferences::TotalLevelsCompleted.Set(3);
+    Ads::ShowInterstitial("too_few_levels");
+    MonetizationPreferences::TotalLevelsCompleted.Set(4);
+    RemoteConfigManager::Configuration().showInter = false;
+    Ads::ShowInterstitial("switched_off");
+    EXPECT_EQ(CountShows(), 0);
+
+    RemoteConfigManager::Configuration().showInter = true;
+    Ads::ShowInterstitial("allowed");
+    EXPECT_EQ(CountShows(), 1);
+}
+
+TEST_F(AdsTest, FailedLoadsBackOffAndASuccessStartsThatAfresh) {
+    settings.fill = 0;
+    Launch();
+    StartPackage();
+    SecondsUntilNextLoad();
+    for (const long expected : {2, 4, 8, 16, 32, 64, 64}) EXPECT_EQ(SecondsUntilNextLoad(), expected);
+    EXPECT_EQ(CountLoads("mediation-rewarded"), 2);
+    EXPECT_EQ(CountLoads("mediation-app-open"), 1);
+    EXPECT_EQ(CountCalls("MobileAds", "Load"), 3) << "the second network never retries";
+
+    services->Mediation().SetFill(1);
+    RunSeconds(66);
+    services->Mediation().SetFill(0);
+    AdsManager::ShowInterstitial("any", {});
+    WatchAndCloseAd();
+    EXPECT_EQ(SecondsUntilNextLoad(), 2);
+}
+
+TEST_F(AdsTest, WithoutARewardedAdThePlayerIsToldAndBothNetworksAreAsked) {
+    settings.fill = 0;
+    LaunchPastTheGates(0);
+    const int loads = CountLoads("mediation-rewarded");
+    device.reachable = false;
+    Ads::ShowRewarded({}, "offline");
+    EXPECT_EQ(device.lastToastLength, ToastLength::Long);
+    EXPECT_EQ(CountLoads("mediation-rewarded"), loads);
+
+    device.reachable = true;
+    services->MobileAds().SetFill(1);
+    Ads::ShowRewarded({}, "none_ready");
+    EXPECT_THAT(device.toasts, ElementsAre("Sorry, No Internet Connection!", "Video Ad not Available!"));
+    EXPECT_EQ(CountLoads("mediation-rewarded"), loads + 1);
+    EXPECT_TRUE(RunUntil(Ads::HasRewarded, 1));
+}
+
+TEST_F(AdsTest, ALowMemoryDeviceUsesTheSecondNetworkWhoseBannerSurvivesDestructionWhileLoading) {
+    device.memoryMegabytes = 2048;
+    LaunchWithAds();
+    EXPECT_EQ(CountCalls("Mediation", "Initialize"), 0);
+    EXPECT_TRUE(Ads::HasRewarded());
+
+    Ads::ShowBanner();
+    Ads::DestroyBanner();
+    RunSeconds(1);
+    EXPECT_FALSE(IsShown("AdBanner"));
+    Ads::ShowBanner();
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("AdBanner"));
+}
+
+TEST_F(AdsTest, ABannerAskedForEarlyComesWhenItLoadsAndTheFirstNetworkWinsItBack) {
+    Launch();
+    services->Mediation().SetFill(0);
+    Ads::ShowBanner();
+    StartPackage();
+    RunSeconds(9);
+    EXPECT_TRUE(Logged("BANNER FAILED TO LOAD : No fill."));
+    EXPECT_EQ(CountRevenue({{"adUnitId", "mobile-banner"}}), 1);
+
+    services->Mediation().SetFill(1);
+    RunSeconds(5);
+    EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 1);
+    EXPECT_TRUE(Logged("[Admob] Banner is hidden"));
+}
+
+TEST_F(AdsTest, TestModeSwapsTheSecondNetworksUnits) {
+    WriteAsset("Configurations/AdUnitsSettings.json", R"({"type": "AdUnitsConfiguration", "TestAds": true,
+        "Applovin": {"AdUnitsInfo": [{"AdType": "Rewarded"}, {"AdType": "Rewarded", "AdUnitId": "shadowed"}]}})");
+    LaunchWithAds();
+    EXPECT_EQ(CountCalls("Mediation", "SetTestDevices", {{"count", 1}}), 1);
+    EXPECT_EQ(CountCalls("Mediation", "Load"), 0);
+    EXPECT_TRUE(Ads::HasRewarded());
+    EXPECT_TRUE(Logged("No ad found for type : vantor::RewardedAdUnit"));
+    EXPECT_EQ(CountCalls("MobileAds", "Load", {{"adUnitId", "test-rewarded"}}), 1);
+    EXPECT_EQ(CountCalls("MobileAds", "Load"), 2) << "there is no app-open test unit";
+}
+
+TEST_F(AdsTest, TheFirstLoadAppOpenAdComesOnceFromTheSecondRunOnUnlessTouchedAway) {
+    ArmAppOpenOnLoad();
+    LaunchWithAds();
+    EXPECT_EQ(CountShows(), 0);
+
+    LaunchWithAds();
+    WatchAndCloseAd();
+    RunSeconds(2);
+    EXPECT_EQ(CountShows(), 1);
+    EXPECT_EQ(CountRevenue({{"placementName", "on_first_load"}}), 1);
+
+    Launch();
+    const SceneObject& avoider = Spawn(R"({"components": {"AvoidAppOpen": {}}})");
+    StartPackage();
+    ASSERT_TRUE(RunUntil([&] { return CountCalls("Mediation", "Initialize") > 0; }));
+    Pointer::Current().Post({PointerEvent::Kind::Down, {1, 1}});
+    RunSeconds(2);
+    EXPECT_EQ(CountShows(), 0);
+    EXPECT_FALSE(avoider.IsActiveSelf());
+}
+
+TEST_F(AdsTest, TheRectanglesOfBothNetworksShowWhileTheyAreWanted) {
+    LaunchWithAds();
+    Ads::ShowMRec();
+    EXPECT_TRUE(Logged("No ad found for type : vantor::MRecAdUnit"));
+
+    for (MRecAdUnit* unit : std::initializer_list<MRecAdUnit*>{&admobMRec, &applovinMRec}) {
+        unit->Initialize("rectangle");
+        EXPECT_FALSE(unit->HasMRec());
+        RunSeconds(0.5f);
+        ASSERT_TRUE(unit->HasMRec());
+        unit->ShowMRec();
+        unit->RepositionMRec(MRecPosition::CenterLeft);
+        RunSeconds(1.5f);
+        const float height = UISystem::Current().Locate("AdRectangle").value().y / Screen::Size().y;
+        EXPECT_NEAR(height, unit == &admobMRec ? 0.8f : 0.5f, 0.02f);
+        unit->DestroyMRec();
+        RunFrames(1);
+        EXPECT_FALSE(IsShown("AdRectangle"));
+    }
+    EXPECT_EQ(CountRevenue({{"adType", "Mrec"}, {"placementName", "none"}}), 2);
+}
+
+TEST_F(AdsTest, TheCollapsibleBannerLoadsOnceFromTheSecondRunOnAndMakesWay) {
+    LaunchWithAds();
+    collapsible.Initialize("collapsible");
+    EXPECT_TRUE(collapsible.IsAdUnitEmpty());
+
+    LaunchWithAds();
+    collapsible.Initialize("collapsible");
+    EXPECT_FALSE(collapsible.HasBanner());
+    RunSeconds(2);
+    EXPECT_TRUE(IsShown("AdRectangle"));
+    EXPECT_EQ(CountRevenue({{"placementName", "collapsible"}}), 1);
+
+    RunSeconds(6);
+    EXPECT_FALSE(collapsible.HasBanner());
+    EXPECT_EQ(Calls("MobileAds", "Load", {{"adUnitId", "collapsible"}}).at(0)["extras"]["collapsible"], "top");
+    EXPECT_TRUE(Logged("CollapsibleBanner is hidden"));
+    EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 1);
+}
+
+TEST_F(AdsTest, TheTimedInterstitialCountsDownWhilePausedButNotBehindAListedPanel) {
+    LaunchPastTheGates();
+    Time::SetScale(0);
+    SceneObject& timer = Spawn(R"({"components": {"Canvas": {}, "RepeatingIntersitial":
+        {"placement": "timed", "AdCounter": "Counter", "AdCounterText": "Counter", "NotShowOnPanels": ["Panel"]}},
+        "children": {"Counter": {"components": {"Text": {}}}, "Panel": {"active": false}}})");
+    RunSeconds(5.5f);
+    EXPECT_TRUE(IsShown("AD BREAK IN 5s"));
+    timer.Find("Panel")->SetActive(true);
+    RunSeconds(12);
+    EXPECT_FALSE(IsShown("Counter"));
+    EXPECT_EQ(CountShows(), 0);
+
+    timer.Find("Panel")->SetActive(false);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("AD BREAK IN 1s"); }, 10));
+    RunSeconds(1.1f);
+    EXPECT_EQ(CountCalls("Mediation", "Show", {{"placement", "timed"}}), 1);
+}
+
+TEST_F(AdsTest, TheRewardedAdapterPaysItsListenersWhileItLives) {
+    LaunchWithAds();
+    auto* adapter = Spawn(R"({"components": {"RewardedAdAdapter": {"PlacementName": "x"}}})").Get<RewardedAdAdapter>();
+    int rewards = 0;
+    adapter->OnRewardComplete.Subscribe(this, [&] { ++rewards; });
+    adapter->CallRewardedAd();
+    WatchAndCloseAd();
+    adapter->CallRewardedAd();
+    adapter->Destroy();
+    WatchAndCloseAd();
+    EXPECT_EQ(CountShows(), 2);
+    EXPECT_EQ(rewards, 1);
+}
+
+}  // namespace
+
+}  // namespace vantor

@@ -1,0 +1,109 @@
+#include <locale>
+
+#include "engine/core/Enum.h"
+#include "monetization/remote/FirebaseRemoteConfigService.h"
+#include "support/ServicesTest.h"
+
+namespace vantor {
+
+namespace {
+
+using RemoteConfigManager::Configuration;
+using RemoteConfigManager::GetRemoteValue;
+
+using RemoteConfigTest = ServicesTest;
+
+template <class T>
+std::pair<T, std::string_view> Described(RemoteValue<T> found) {
+    return {found.Value, NameOf(found.Source)};
+}
+
+using testing::Pair;
+
+TEST_F(RemoteConfigTest, LookupsTellTheirSourceAndReadNumbersInvariantly) {
+    struct DecimalComma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale previous =
+        std::locale::global({std::locale::classic(), std::make_unique<DecimalComma>().release()});
+
+    WriteRemoteValues(R"({"Taichi_Enabled": "yes", "Taichi_MaxValue": " 0.25", "Taichi_AdImpressionCount": 20,
+                          "comma": "1,5", "huge": 99999999999})");
+    Launch();
+    StartPackage();
+    EXPECT_THAT(Described(GetRemoteValue<float>("Taichi_MaxValue")), Pair(0.15f, "DefaultValue"));
+
+    RunSeconds(1);
+    EXPECT_THAT(Described(GetRemoteValue<float>("Taichi_MaxValue")), Pair(0.25f, "RemoteValue"));
+    EXPECT_THAT(Described(GetRemoteValue<int>("Taichi_AdImpressionCount")), Pair(20, "DefaultValue"));
+    EXPECT_THAT(Described(GetRemoteValue<bool>("Taichi_Enabled")), Pair(false, "DefaultValue"));
+    EXPECT_THAT(Described(GetRemoteValue<float>("comma")), Pair(0.0f, "DefaultValue"));
+    EXPECT_THAT(Described(GetRemoteValue<int>("huge")), Pair(0, "DefaultValue"));
+    EXPECT_THAT(Described(GetRemoteValue<int>("unknown")), Pair(0, "StaticValue"));
+    EXPECT_TRUE(Logged("RemoteValue of key 'Taichi_Enabled' failed to convert raw value 'yes'!"));
+    std::locale::global(previous);
+}
+
+TEST_F(RemoteConfigTest, TheSettingsAreReportedAndThenOverwriteTheConfigurationInPlace) {
+    WriteRemoteValues(R"({"AdsSettings": {"FirstInterAd": 3, "showInter": false, "showBanner": "no",
+                          "RateUsAfterLevel": 1e30, "NextInterstitialDelay": true, "other": 1}})");
+    Launch();
+    const RemoteConfiguration& configuration = Configuration();
+    StartPackage();
+    int fetches = 0;
+    MonetizationServices::Remote::OnFetchCompleteWithSuccess().Subscribe(this, [&](bool, auto&) { ++fetches; });
+    RunSeconds(1);
+    Service<IGameAnalytics>().OnRemoteConfigsUpdated().Raise();
+    RunFrames(2);
+
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(configuration.FirstInterAd, 3);
+    EXPECT_FALSE(configuration.showInter);
+    EXPECT_TRUE(configuration.showBanner);
+    EXPECT_EQ(configuration.RateUsAfterLevel, 5);
+    EXPECT_EQ(configuration.NextInterstitialDelay, 10);
+    const Json report = Json::parse(Calls("AppMetrics", "ReportEvent").at(0)["json"].get<std::string>());
+    EXPECT_EQ(report["RemoteSettings"]["FirstInterAd"], 3);
+}
+
+TEST_F(RemoteConfigTest, MalformedSettingsAreLoggedAndTheStartUpGoesOn) {
+    constexpr std::size_t DEPTH = 200'000;
+    const std::string deep = R"({"a":)" + std::string(DEPTH, '[') + std::string(DEPTH, ']') + R"(,"b":1})";
+    for (const std::string& text : {std::string("{oops"), std::string("[1]"), deep}) {
+        WriteRemoteValues(Json({{"AdsSettings", text}}).dump());
+        Launch();
+        RunSeconds(1);
+        StartPackage();
+        EXPECT_EQ(Configuration().FirstInterAd, 5);
+        EXPECT_TRUE(RunUntil(MonetizationServices::Ads::HasRewarded, 5));
+    }
+    EXPECT_EQ(CountLogged("are not reported"), 3);
+    EXPECT_EQ(CountLogged("are ignored"), 3);
+}
+
+TEST_F(RemoteConfigTest, TheOtherBackendFetchesActivatesAndFallsBack) {
+    WriteRemoteValues(R"({"lives": 7, "speed": "fast"})");
+    Launch();
+    FirebaseRemoteConfigService backend;
+    std::vector<bool> outcomes;
+    backend.OnFetchCompleteWithSuccess.Subscribe(this, [&](bool success, auto&) { outcomes.push_back(success); });
+    backend.AddOrUpdateValue("lives", 3);
+    backend.AddOrUpdateValue("speed", 1.5);
+    EXPECT_THAT(Described(backend.GetRemoteValue<int>("lives")), Pair(3, "DefaultValue"));
+    EXPECT_THAT(Described(backend.GetRemoteValue<std::string>("unknown")), Pair("", "StaticValue"));
+
+    StartPackage();
+    for (const bool reachable : {false, true}) {
+        device.reachable = reachable;
+        backend.Initialize();
+        RunSeconds(0.5f);
+    }
+    EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
+    EXPECT_THAT(Described(backend.GetRemoteValue<int>("lives")), Pair(7, "RemoteValue"));
+    EXPECT_THAT(Described(backend.GetRemoteValue<double>("speed")), Pair(1.5, "DefaultValue"));
+    EXPECT_TRUE(Logged("1st RemoteValue of key 'speed' failed!"));
+}
+
+}  // namespace
+
+}  // namespace vantor

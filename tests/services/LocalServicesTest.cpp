@@ -1,0 +1,79 @@
+#include "services/local/LocalServices.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/core/Files.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+
+namespace {
+
+class LocalServicesTest : public EngineTest {
+protected:
+    void Write(const char* fileName, const std::string& content) {
+        ASSERT_FALSE(WriteFileAtomically(DataFolder() / fileName, content));
+    }
+
+    /// One letter for each of twenty requests: whether it got an ad.
+    std::string Fills() {
+        RestartApp();
+        LocalServices::Start(LocalSettings::Read(DataFolder()), ServicePace::Lockstep);
+        std::string fills;
+        for (int i = 0; i < 20; ++i) {
+            Service<IMobileAds>().Load(AdKind::Rewarded, "id", {}, [&](auto& ad, auto&) { fills += ad ? 'y' : 'n'; });
+        }
+        RunSeconds(1);
+        return fills;
+    }
+};
+
+TEST_F(LocalServicesTest, ReadsTheSettingsAndIgnoresWhatMakesNoSense) {
+    Write("services.json",
+          R"({"region": "eea", "fill": 0.5, "latency": 2, "offline": true, "memoryMB": 1024, "language": "de"})");
+    const auto all = [](const LocalSettings& s) {
+        return std::tuple(s.inEuropeanArea, s.fill, s.latency, s.offline, s.memoryMB, s.language);
+    };
+    EXPECT_EQ(all(LocalSettings::Read(DataFolder())), std::tuple(true, 0.5, 2, true, 1024, "de"));
+
+    const std::string deep = R"({"fill":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})";
+    for (const std::string& garbage :
+         {std::string(), std::string("\xFF{"), std::string("[]"), deep,
+          std::string(
+              R"({"region": 1, "fill": 2, "latency": -1, "offline": "yes", "memoryMB": 1e99, "language": 5})")}) {
+        Write("services.json", garbage);
+        Write("remote-config.json", garbage);
+        EXPECT_EQ(all(LocalSettings::Read(DataFolder())), all({}));
+        EXPECT_FALSE(ReadRemoteValues(DataFolder()).contains("AdsSettings"));
+    }
+}
+
+TEST_F(LocalServicesTest, AnswersAfterTheLatencyFromItsOwnThreadUnlessToldOtherwise) {
+    Write("services.json", R"({"latency": 2})");
+    LocalServices::Start(LocalSettings::Read(DataFolder()), ServicePace::Lockstep);
+    for (const bool onMainThread : {false, true}) {
+        std::optional<std::thread::id> answeredOn;
+        Service<IMobileAds>().SetRaiseEventsOnMainThread(onMainThread);
+        Service<IMobileAds>().Initialize([&] { answeredOn = std::this_thread::get_id(); });
+        RunSeconds(1.9f);
+        EXPECT_FALSE(answeredOn);
+        RunSeconds(0.2f);
+        EXPECT_EQ(answeredOn.value() == std::this_thread::get_id(), onMainThread);
+    }
+}
+
+TEST_F(LocalServicesTest, APartialFillRepeatsExactlyAndTheJournalBeginsAnew) {
+    Write("services.json", R"({"fill": 0.5})");
+    const std::string first = Fills();
+    const auto journal = ReadFile(DataFolder() / Journal::FILE_NAME);
+    EXPECT_THAT(first, testing::AllOf(testing::SizeIs(20), testing::HasSubstr("y"), testing::HasSubstr("n")));
+    EXPECT_EQ(Fills(), first);
+    EXPECT_EQ(ReadFile(DataFolder() / Journal::FILE_NAME), journal);
+    EXPECT_THAT(journal.value(), testing::StartsWith(R"({"service":"MobileAds","call":"Load","arguments":{)"));
+}
+
+}  // namespace
+
+}  // namespace vantor
