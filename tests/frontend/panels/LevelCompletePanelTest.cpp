@@ -1,0 +1,145 @@
+#include "battle/level/LevelDefinition.h"
+#include "engine/core/Format.h"
+#include "frontend/UINavigator.h"
+#include "frontend/panels/FightTest.h"
+#include "frontend/widgets/MultiplierWheelController.h"
+#include "monetization/MonetizationInitializeOnLoad.h"
+#include "monetization/MonetizationPreferences.h"
+#include "monetization/MonetizationServices.h"
+#include "progression/CharacterRoster.h"
+#include "progression/HeroUnlockConfig.h"
+#include "progression/RewardProgressService.h"
+#include "services/local/LocalServices.h"
+
+namespace vantor {
+namespace {
+
+class LevelCompletePanelTest : public FightTest {
+protected:
+    void StartAds() {
+        LocalServices::RegisterTypes(types);
+        LocalServices::Start({}, ServicePace::Lockstep);
+        MonetizationInitializeOnLoad::Activate();
+        MonetizationPreferences::PrivacyPolicy.Set(true);
+        MonetizationServices::SDK::Initialize();
+    }
+
+    /// Returns the level's coins.
+    int WinALevel(int levelsInCycle = 0) {
+        Prefs().SetInt(RewardProgressService::PROGRESS_KEY, levelsInCycle);
+        Open();
+        StartFight();
+        WinFight();
+        return Levels().CurrentLevel()->CoinReward;
+    }
+
+    void WatchAd() {
+        AwaitShown("Reward earned!");
+        Tap("AdClose");
+        RunFrames(3);
+    }
+
+    static RewardProgressService& Progress() { return *RewardProgressService::Instance(); }
+};
+
+TEST_F(LevelCompletePanelTest, NextWaitsForTheFillAndThenPaysTheBaseCoins) {
+    const int reward = WinALevel();
+    UINavigator::Instance()->ShowPanel(UIPanelID::LevelComplete);
+    EXPECT_EQ(TextAt("CoinRewardText"), "+" + Format::N0(reward));
+    EXPECT_EQ(TextAt("FillPercentText"), "0%");
+    Tap("NextButton");
+    Tap("ClaimButton");
+    EXPECT_EQ(device.toasts.size(), 1u);
+    EXPECT_TRUE(CanPress("LevelComplete/ClaimButton")) << "without an advertisement the wheel goes on";
+    EXPECT_EQ(Coins(), 0);
+
+    RunSeconds(1.4f);
+    EXPECT_EQ(TextAt("FillPercentText"), "20%");
+    Tap("NextButton");
+    EXPECT_EQ(Coins(), reward);
+    EXPECT_EQ(Progress().LevelsCompletedInCycle(), 1);
+}
+
+TEST_F(LevelCompletePanelTest, TheWheelSwingsOverItsZonesAndBack) {
+    WinALevel();
+    std::vector<int> passed;
+    for (int frame = 0; frame < 115; ++frame) {
+        RunFrames(1);
+        const int multiplier = At("Needle").Get<MultiplierWheelController>()->CurrentMultiplier();
+        if (passed.empty() || passed.back() != multiplier) passed.push_back(multiplier);
+    }
+    EXPECT_EQ(passed, (std::vector{2, 3, 5, 3, 2, 3, 5, 3, 2}));
+}
+
+TEST_F(LevelCompletePanelTest, AClaimedWheelPaysOnceAndNextCancelsItsOwnGoingOn) {
+    StartAds();
+    const int reward = WinALevel();
+    RunSeconds(1.5f);
+    Tap("ClaimButton");
+    WatchAd();
+    EXPECT_EQ(Coins(), 5 * reward);
+    EXPECT_EQ(TextAt("CoinRewardText"), "+" + Format::N0(5 * reward));
+
+    Tap("NextButton");
+    RunSeconds(2);
+    EXPECT_EQ(Coins(), 5 * reward);
+    EXPECT_EQ(Levels().CurrentLevelIndex(), 1);
+}
+
+TEST_F(LevelCompletePanelTest, AnAdvertisementClosedEarlyLeavesTheBaseCoins) {
+    StartAds();
+    const int reward = WinALevel();
+    Tap("ClaimButton");
+    AwaitShown("AdClose");
+    Tap("AdClose");
+    RunSeconds(3);
+    EXPECT_FALSE(CanPress("LevelComplete/ClaimButton"));
+    Tap("NextButton");
+    EXPECT_EQ(Coins(), reward);
+}
+
+TEST_F(LevelCompletePanelTest, DecliningTheFifthLevelsOfferGrantsNothingAndMovesTheQueueOn) {
+    WinALevel(4);
+    const HeroUnlockConfig* offer = Progress().CurrentConfig();
+    AwaitShown("HeroUnlock");
+    EXPECT_EQ(TextAt("HeroNameText"), offer->CharacterToUnlock->CharacterName);
+    Tap("ClaimButton");
+    EXPECT_TRUE(IsShown("HeroUnlock") && !CanPress("LevelComplete/NextButton")) << "there is no advertisement";
+
+    Tap("NoThanksButton");
+    EXPECT_TRUE(CanPress("LevelComplete/NextButton"));
+    EXPECT_FALSE(offer->CharacterToUnlock->IsOwned);
+    EXPECT_NE(Progress().CurrentConfig(), offer);
+}
+
+TEST_F(LevelCompletePanelTest, AnOfferLeftOpenComesBackAtOnceAndCanBeClaimed) {
+    StartAds();
+    WinALevel(5);
+    EXPECT_TRUE(IsShown("HeroUnlock"));
+    const CharacterDefinition* hero = Progress().CurrentConfig()->CharacterToUnlock;
+    Tap("ClaimButton");
+    WatchAd();
+    EXPECT_EQ(CharacterRoster::Instance()->SelectedCharacter(), hero);
+    EXPECT_EQ(Progress().LevelsCompletedInCycle(), 0);
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(LevelCompletePanelTest, WithoutAWheelItPaysAtOnceAndWithoutOffersItStillGoesOn) {
+    WriteAsset("rewards/RewardProgress.json", R"({"type": "Template", "components": {"RewardProgressService": {}}})");
+    WriteAsset("scenes/NoWheel.json", R"({"extends": "scenes/Gameplay", "patch": {
+        "LevelComplete": {"components": {"LevelCompletePanel": {"_multiplierWheel": null, "_debugFillPercent": 100}}}}})");
+    Open("NoWheel");
+    StartFight();
+    WinFight();
+    const int reward = Levels().CurrentLevel()->CoinReward;
+    EXPECT_EQ(Coins(), reward);
+    EXPECT_TRUE(Logged("Cycle complete but config or CharacterToUnlock is null!"));
+
+    RunSeconds(1.4f);
+    Tap("NextButton");
+    EXPECT_FALSE(IsShown("LevelComplete"));
+    EXPECT_EQ(Coins(), reward);
+}
+
+}  // namespace
+}  // namespace vantor
