@@ -38,7 +38,7 @@ struct Geometry {
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    std::vector<Chunk> chunks;  // by rising z, which is near to far
+    std::vector<Chunk> chunks;  // near to far, by where they end along z
     Bounds bounds;
 
     std::vector<std::string> bones;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int SMOOTHING_ROUNDS = 4;
 constexpr float GENTLE_TURN = 0.995f;  // the cosine above which a bend is smooth enough
+constexpr float HAIRPIN_TURN = -0.8f;  // and that below which it is meant, and keeps its tip
 constexpr float SAME_POINT = 1e-4f;
 constexpr float LONGEST_CUT = 0.25f;  // world units taken off a corner, so that long straight runs stay straight
 constexpr float SHARP_TURN = 0.85f;   // the cosine below which a bend gets a round joint
@@ -61,7 +62,8 @@ void Ribbon::Smooth(std::span<const Vec3> points) {
     for (int round = 0; round < SMOOTHING_ROUNDS && _spine.size() > 2; ++round) {
         _scratch.assign(1, _spine.front());
         for (std::size_t i = 1; i + 1 < _spine.size(); ++i) {
-            if (glm::dot(Normalized(_spine[i] - _spine[i - 1]), Normalized(_spine[i + 1] - _spine[i])) > GENTLE_TURN) {
+            const float turn = glm::dot(Normalized(_spine[i] - _spine[i - 1]), Normalized(_spine[i + 1] - _spine[i]));
+            if (turn > GENTLE_TURN || turn < HAIRPIN_TURN) {
                 _scratch.push_back(_spine[i]);
                 continue;
             }

@@ -1,7 +1,11 @@
 #include "platform/gl/VertexBuffer.h"
 
+#include <array>
+
 namespace vantor {
 namespace {
+
+constexpr std::size_t LARGEST_VERTEX = 256;  // bytes
 
 std::size_t SizeOf(VertexAttribute attribute) {
     return attribute.count * (attribute.type == GL_FLOAT ? sizeof(float) : 1);
@@ -40,6 +44,14 @@ void VertexBuffer::Draw(std::size_t firstIndex, std::size_t indexCount, GLenum m
     glBindVertexArray(_array);
     glDrawElements(mode, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+void VertexBuffer::Rehearse() {
+    constexpr std::array<std::byte, LARGEST_VERTEX> VERTEX{};
+    constexpr std::array<std::uint32_t, 3> TRIANGLE{};
+    SetVertices(VERTEX);
+    SetIndices(TRIANGLE);
+    Draw(0, TRIANGLE.size());
 }
 
 void DrawFullscreen() {

@@ -28,6 +28,10 @@ public:
     /// Draws that part of the indices.
     void Draw(std::size_t firstIndex, std::size_t indexCount, GLenum mode = GL_TRIANGLES) const;
 
+    /// Draws a triangle of no area, which replaces the content. Drivers finish compiling a program only when it is
+    /// first drawn with, so this moves that pause to a moment of the caller's choosing.
+    void Rehearse();
+
 private:
     GlVertexArray _array;
     GlBuffer _vertices;

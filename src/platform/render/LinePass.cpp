@@ -4,6 +4,19 @@
 #include "platform/render/Programs.h"
 
 namespace vantor {
+namespace {
+
+const ShaderProgram& Prepare(Programs& programs) {
+    SetBlend(Blend::Alpha);
+    return programs.Use("shaders/Line.glsl");
+}
+
+}  // namespace
+
+void LinePass::Rehearse(Programs& programs) {
+    Prepare(programs);
+    _buffer.Rehearse();
+}
 
 void LinePass::Draw(Vec3 eye, Programs& programs) {
     LineRenderer::ForEachEnabled([&](const LineRenderer& line) {
@@ -12,9 +25,8 @@ void LinePass::Draw(Vec3 eye, Programs& programs) {
         _buffer.SetVertices(std::as_bytes(_ribbon.Vertices()));
         _buffer.SetIndices(_ribbon.Indices());
 
-        const ShaderProgram& program = programs.Use("shaders/Line.glsl");
+        const ShaderProgram& program = Prepare(programs);
         program.Set("uOpacity", line.Opacity());
-        SetBlend(Blend::Alpha);
         const auto paint = [&](Vec2 band, Color start, Color end, Color core) {
             program.Set("uBand", band);
             program.Set("uStartColor", start);

@@ -12,6 +12,9 @@ class LinePass {
 public:
     void Draw(Vec3 eye, Programs& programs);
 
+    /// Draws nothing, but spares the first stroke the compiling of its shader.
+    void Rehearse(Programs& programs);
+
 private:
     Ribbon _ribbon;
     VertexBuffer _buffer{{3}, {3}};

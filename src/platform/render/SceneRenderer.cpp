@@ -56,6 +56,7 @@ private:
     std::vector<const Material*> _effects;
     Gizmos _gizmos;
     Mat4 _toClip{1};
+    bool _isFirstFrame = true;
 };
 
 void SceneRenderer::Passes::Draw(const Camera& camera, glm::ivec2 size, bool withGizmos) {
@@ -74,6 +75,10 @@ void SceneRenderer::Passes::Draw(const Camera& camera, glm::ivec2 size, bool wit
     _lines.Draw(frame.eye, _programs);
     _sprites.DrawParticles(true, camera.Object(), _programs);
     if (withGizmos) DrawGizmos();
+    if (std::exchange(_isFirstFrame, false)) {
+        _lines.Rehearse(_programs);
+        _sprites.Rehearse(_programs);
+    }
 }
 
 void SceneRenderer::Passes::DrawWorld(const SceneObject& viewer, const RenderSettings& settings) {
@@ -91,6 +96,7 @@ void SceneRenderer::Passes::DrawWorld(const SceneObject& viewer, const RenderSet
     DrawMeshes(Stage::Solid);
     DrawMeshes(Stage::Translucent);
     _sprites.DrawParticles(false, viewer, _programs);
+    if (_isFirstFrame) _sprites.Rehearse(_programs);
     ResetState();
 }
 

@@ -92,11 +92,20 @@ void SpritePass::AddParticle(const ParticleSystem& system, const Particle& parti
     _indices.insert(_indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
 }
 
-void SpritePass::Flush(GLenum mode, Programs& programs) {
-    if (_indices.empty()) return;
+void SpritePass::Rehearse(Programs& programs) {
+    Prepare(programs);
+    _buffer.Rehearse();
+}
+
+void SpritePass::Prepare(Programs& programs) const {
     programs.Use("shaders/Sprite.glsl");
     SetPremultipliedBlend();
     _sheet.Bind(TextureUnit::SOURCE);
+}
+
+void SpritePass::Flush(GLenum mode, Programs& programs) {
+    if (_indices.empty()) return;
+    Prepare(programs);
     _buffer.SetVertices(std::as_bytes(std::span(_vertices)));
     _buffer.SetIndices(_indices);
     _buffer.Draw(0, _indices.size(), mode);

@@ -24,6 +24,9 @@ public:
 
     void DrawOutlines(std::span<const Gizmos::Segment> segments, Programs& programs);
 
+    /// Draws nothing, but spares the first hit the compiling of its shader for the bound target.
+    void Rehearse(Programs& programs);
+
 private:
     struct Vertex {
         Vec3 position;
@@ -32,6 +35,7 @@ private:
     };
 
     void AddParticle(const ParticleSystem& system, const Particle& particle, Vec3 right, Vec3 up);
+    void Prepare(Programs& programs) const;
     void Flush(GLenum mode, Programs& programs);
 
     Texture _sheet;

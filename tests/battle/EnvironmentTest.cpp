@@ -1,0 +1,64 @@
+#include <glm/matrix.hpp>
+
+#include "battle/BattleTypes.h"
+#include "battle/level/SceneEnvironmentApplier.h"
+#include "battle/level/VerticalFogEffect.h"
+#include "engine/assets/Resources.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/Material.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+class EnvironmentTest : public EngineTest {
+protected:
+    EnvironmentTest() { RegisterBattleTypes(types); }
+};
+
+TEST_F(EnvironmentTest, APresetWithoutASkyKeepsTheLightButSetsShadowsAndFog) {
+    const RenderSettings& render = RenderSettings::Current();
+    const Vec3 firstLight = render.light.fromAbove;
+    const SceneEnvironmentSettings night{.Skybox = &Resources::Load<Material>("skies/Night"), .FogEnabled = true};
+    SceneEnvironmentApplier::Apply(&night);
+    SceneEnvironmentApplier::Apply(nullptr);
+    const Vec3 nightLight = render.light.fromAbove;
+    EXPECT_NE(nightLight, firstLight);
+    EXPECT_TRUE(render.fog.enabled);
+
+    const SceneEnvironmentSettings skyless{.RealtimeShadowColor = WHITE, .FogMode = FogMode::Exponential, .FogEnd = 7};
+    SceneEnvironmentApplier::Apply(&skyless);
+    EXPECT_EQ(render.skybox, night.Skybox);
+    EXPECT_EQ(render.light.fromAbove, nightLight);
+    EXPECT_EQ(render.shadowColor, WHITE);
+    EXPECT_FALSE(render.fog.enabled);
+    EXPECT_EQ(render.fog.mode, FogMode::Exponential);
+    EXPECT_EQ(render.fog.end, 7);
+}
+
+TEST_F(EnvironmentTest, HeightFogHandsItsMaterialTheNearPlanesCornersAndAsksForNoIdlePass) {
+    Screen::SetSize({200, 100});
+    SceneObject& camera = Spawn(R"({"position": [1, 2, 3], "components": {
+        "Camera": {"fieldOfView": 60}, "VerticalFogEffect": {"fogMaterial": "materials/VerticalFog"}}})");
+    auto& fog = *camera.Get<VerticalFogEffect>();
+    EXPECT_TRUE(camera.Get<Camera>()->ProvidesDepth());
+
+    const Material* material = fog.OnRenderImage();
+    ASSERT_NE(material, nullptr);
+    const Mat4 rows = glm::transpose(material->GetMatrix("_CamFrustum"));
+    const Vec2 signs[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_LT(glm::distance(rows[row], Vec4(signs[row] * Vec2(0.3464f, 0.1732f), 0.3f, 0)), 1e-4f) << row;
+    }
+    EXPECT_EQ(material->GetMatrix("_CameraToWorld")[3], Vec4(1, 2, 3, 1));
+
+    fog.fogDensity = 0;
+    EXPECT_EQ(fog.OnRenderImage(), nullptr);
+    fog.fogDensity = 1;
+    fog.fogMaterial = nullptr;
+    EXPECT_EQ(fog.OnRenderImage(), nullptr);
+}
+
+}  // namespace
+}  // namespace vantor

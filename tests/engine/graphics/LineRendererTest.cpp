@@ -1,0 +1,33 @@
+#include "engine/graphics/LineRenderer.h"
+
+#include "engine/graphics/Bounds.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+using LineRendererTest = EngineTest;
+
+TEST_F(LineRendererTest, BakesARibbonThatReachesHalfItsWidthPastItsPoints) {
+    const std::pair<const char*, Rect> cases[] = {
+        {"[[1, 1, 0]]", {{0.9f, 0.9f}, {1.1f, 1.1f}}},
+        {"[[0, 0, 0], [0, 0, 0], [0, 2, 0], [0, 2, 0]]", {{-0.1f, -0.1f}, {0.1f, 2.1f}}},
+        {"[[0, 0, 0], [2, 0, 0], [2, 3, 0]]", {{-0.1f, -0.1f}, {2.1f, 3.1f}}},
+        {"[[0, 0, 0], [0.1, 0, 0], [0, 0, 0]]", {{-0.1f, -0.1f}, {0.2f, 0.1f}}},  // doubles back on itself
+    };
+    for (const auto& [positions, expected] : cases) {
+        const SceneObject& line = Spawn(fmt::format(
+            R"({{"position": [9, 9, 9], "components": {{"LineRenderer": {{"width": 0.2, "positions": {}}}}}}})",
+            positions));
+        Bounds bounds;
+        for (const Vec3& corner : line.Get<LineRenderer>()->BakeMesh()) {
+            ASSERT_NEAR(corner.z, 0, 0.01f) << positions;
+            bounds.Include(corner);
+        }
+        EXPECT_LT(glm::distance(Vec2(bounds.min), expected.min), 0.01f) << positions;
+        EXPECT_LT(glm::distance(Vec2(bounds.max), expected.max), 0.01f) << positions;
+    }
+}
+
+}  // namespace
+}  // namespace vantor

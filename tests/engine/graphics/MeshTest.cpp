@@ -1,0 +1,144 @@
+#include "engine/graphics/Mesh.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Guard.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+using Bytes = std::array<std::uint8_t, 4>;
+
+class MeshTest : public EngineTest {
+protected:
+    /// `members` are those of the file, without the braces and the type.
+    const Mesh& Load(const std::string& members) {
+        const std::string path = "Mesh" + std::to_string(++_written);
+        WriteAsset(path + ".json", R"({"type": "Mesh", )" + members + "}");
+        return Resources::Load<Mesh>(path);
+    }
+
+    const Geometry& Build(const std::string& shape) {
+        return Load(R"("shapes": {"It": {)" + shape + "}}").GetGeometry();
+    }
+
+private:
+    int _written = 0;
+};
+
+std::set<Bytes> ColorsOf(const Geometry& geometry) {
+    std::set<Bytes> colors;
+    for (const Geometry::Vertex& vertex : geometry.vertices) colors.insert(vertex.color);
+    return colors;
+}
+
+// Measured from a point far off, so that a hole or a triangle facing inwards spoils the figure.
+float VolumeOf(const Geometry& geometry) {
+    const auto corner = [&](std::size_t i) { return geometry.vertices[geometry.indices[i]].position - Vec3(7, 9, 5); };
+    float volume = 0;
+    for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 6;
+    }
+    return volume;
+}
+
+int NormalsFacingInwards(const Geometry& geometry) {
+    int count = 0;
+    for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+        const auto vertex = [&](std::size_t corner) { return geometry.vertices[geometry.indices[i + corner]]; };
+        const Vec3 facing =
+            glm::cross(vertex(1).position - vertex(0).position, vertex(2).position - vertex(0).position);
+        count += !(glm::dot(facing, vertex(0).normal + vertex(1).normal + vertex(2).normal) > -1e-7f);
+    }
+    return count;
+}
+
+TEST_F(MeshTest, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
+    const std::pair<const char*, float> cases[] = {
+        {R"("shape": "Ellipsoid", "size": [2, 1, 1])", PI / 3},
+        {R"("shape": "Box", "size": [1, 2, 3])", 6},
+        {R"("shape": "Box", "size": [2, 2, 2], "round": 5)", 4 * PI / 3},
+        {R"("shape": "Box", "taper": [0, 0])", 1.0f / 3},
+        {R"("shape": "Box", "scale": [-1, 1, 1], "position": [2, 0, 0], "mirror": true)", 2},
+        {R"("shape": "Capsule", "from": [1, 0, 0], "to": [1, 0, -2])", PI / 2 + PI / 6},
+        {R"("shape": "Cylinder", "to": [0, -3, 0], "radius": 1, "endRadius": 0)", PI},
+        {R"("shape": "Torus", "radius": 2, "thickness": 1)", PI * PI},
+        {R"("shape": "Torus", "radius": 2, "thickness": 1, "arc": 90)", PI * PI / 4},
+        {R"("shape": "Lathe", "profile": [[1, 2], [1, 0]])", 2 * PI},
+        {R"("shape": "Lathe", "profile": [[1, 0], [2, 0], [2, 1], [1, 1]], "closed": true)", 3 * PI},
+        {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}, {"at": [0, 0, 2]}])", PI / 2 + PI / 6},
+        {R"("shape": "Extrude", "outline": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "depth": 2)", 6},
+        {R"("shape": "Hill", "size": [2, 1, 2], "noise": 0)", 1.45f},
+    };
+    for (const auto& [shape, volume] : cases) {
+        SCOPED_TRACE(shape);
+        const Geometry& geometry = Build(shape);
+        EXPECT_NEAR(VolumeOf(geometry), volume, volume * 0.05f);
+        EXPECT_EQ(NormalsFacingInwards(geometry), 0);
+    }
+}
+
+TEST_F(MeshTest, ChunksHoldEveryTriangleOnceAndWithinTheirBounds) {
+    const Geometry& geometry = Resources::Load<Mesh>("meshes/Sampler").GetGeometry();
+    ASSERT_GT(geometry.chunks.size(), 4u);
+
+    std::vector<int> uses(geometry.indices.size());
+    for (const auto& [first, count, bounds] : geometry.chunks) {
+        for (std::uint32_t i = first; i < first + count; ++i) {
+            ++uses.at(i);
+            const Vec3 position = geometry.vertices.at(geometry.indices[i]).position;
+            ASSERT_EQ(glm::clamp(position, bounds.min, bounds.max), position);
+        }
+    }
+    EXPECT_THAT(uses, testing::Each(1));
+}
+
+TEST_F(MeshTest, CopiesMultiplyAndAScatterKeepsItsMiddleClear) {
+    const Geometry& lattice = Build(R"("shape": "Box", "grid": {"count": [3, 1, 2], "step": [2, 0, 4]},
+                                       "repeat": {"count": 2, "step": [0, 5, 0]})");
+    EXPECT_NEAR(VolumeOf(lattice), 12, 0.01f);
+    EXPECT_EQ(lattice.bounds.min, Vec3(-2.5f, -0.5f, -2.5f));
+    EXPECT_EQ(lattice.bounds.max, Vec3(2.5f, 5.5f, 2.5f));
+
+    const Geometry& scattered =
+        Build(R"("shape": "Box", "scatter": {"count": 60, "area": [20, 0, 20], "clear": [11, 11]})");
+    EXPECT_GT(scattered.bounds.Size().x, 18);
+    for (const auto& vertex : scattered.vertices) {
+        ASSERT_GE(std::max(std::abs(vertex.position.x), std::abs(vertex.position.z)), 5);
+    }
+}
+
+TEST_F(MeshTest, TheOutermostPaletteWinsUnlessAShapeHasItsOwn) {
+    WriteAsset("Hat.json", R"({"type": "Mesh", "palette": {"cloth": "#010101", "band": "#020202"}, "shapes": {
+        "Crown": {"shape": "Box", "color": "cloth"}, "Band": {"shape": "Box", "color": "band*2"}}})");
+    const Mesh& mesh = Load(R"("palette": {"cloth": "#101010"}, "shapes": {
+        "Hat": {"mesh": "Hat"}, "Spare": {"mesh": "Hat", "palette": {"cloth": "#303030"}}})");
+
+    EXPECT_THAT(ColorsOf(mesh.GetGeometry()),
+                testing::ElementsAre(Bytes{4, 4, 4, 255}, Bytes{16, 16, 16, 255}, Bytes{48, 48, 48, 255}));
+    EXPECT_THAT(ColorsOf(mesh.GetGeometry({{"cloth", WHITE}, {"band", BLACK}})),
+                testing::ElementsAre(Bytes{0, 0, 0, 255}, Bytes{48, 48, 48, 255}, Bytes{255, 255, 255, 255}));
+}
+
+TEST_F(MeshTest, FaultsNameTheField) {
+    WriteAsset("Loop.json", R"({"type": "Mesh", "shapes": {"Again": {"mesh": "Loop"}}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("shape": "Box", "color": "nope")", "\"nope\" of It"},
+        {R"("shape": "Box", "color": "#12|")", "It.color"},
+        {R"("shape": "Box", "radius": 1)", "It.radius"},
+        {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
+        {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}, {"at": [0, 0, 0]}])", "It.path"},
+        {R"("shape": "Box", "repeat": {"count": 2000}, "scatter": {"count": 2000})", "more than 20000"},
+        {R"("mesh": "Loop")", "Again.mesh"},
+    };
+    for (const auto& [shape, complaint] : cases) {
+        EXPECT_THAT([&] { Build(shape); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(complaint))) << shape;
+    }
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,81 @@
+#include "engine/graphics/ParticleSystem.h"
+
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+class ParticleSystemTest : public EngineTest {
+protected:
+    ParticleSystem& Make(const std::string& fields) {
+        return *Spawn(R"({"components": {"ParticleSystem": {)" + fields + "}}}").Get<ParticleSystem>();
+    }
+};
+
+TEST_F(ParticleSystemTest, EmitsTheSameNumberAtAnyFrameRate) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {R"("duration": 0.52, "rate": 20)", 10},
+        {R"("duration": 0.5, "bursts": [{"count": 3}, {"time": 0.49, "count": 2}])", 5},
+        {R"("duration": 0.07, "looping": true, "bursts": [{"count": 1}])", 15},
+        {R"("looping": true, "rate": 9000, "maxParticles": 7)", 7},
+    };
+    for (const auto& [fields, count] : cases) {
+        for (const int frames : {10, 240}) {
+            ParticleSystem& system = Make(std::string(R"("lifetime": [5, 5], )") + fields);
+            RunFrames(frames, 1.0f / static_cast<float>(frames));
+            EXPECT_EQ(system.Particles().size(), count) << fields << " in " << frames << " frames";
+        }
+    }
+}
+
+TEST_F(ParticleSystemTest, ATrailIsEvenlySpacedAndStartsWhereItWasPlayed) {
+    ParticleSystem& trail = Make(R"("looping": true, "playOnEnable": false, "rateOverDistance": 4)");
+    RunFrames(1);
+    trail.Play();
+    for (const float x : {10.0f, 10.1f, 11.3f, 12.1f}) {
+        trail.Object().SetPosition({x, 0, 0});
+        RunFrames(1);
+    }
+    ASSERT_EQ(trail.Particles().size(), 8u);
+    for (float x = 10; const Particle& particle : trail.Particles())
+        EXPECT_NEAR(particle.position.x, x += 0.25f, 1e-4f);
+}
+
+TEST_F(ParticleSystemTest, PlayStopAndClearReachTheChildren) {
+    constexpr char STREAM[] =
+        R"("components": {"ParticleSystem": {"looping": true, "playOnEnable": false, "rate": 30}})";
+    SceneObject& root = Spawn(fmt::format(R"({{{0}, "children": {{"Child": {{{0}}}}}}})", STREAM));
+    auto& parent = *root.Get<ParticleSystem>();
+    const auto& child = *root.Find("Child")->Get<ParticleSystem>();
+
+    parent.Play();
+    RunSeconds(0.5f);
+    parent.Stop();
+    const std::size_t emitted = child.Particles().size();
+    RunSeconds(0.25f);
+    EXPECT_GT(emitted, 10u);
+    EXPECT_EQ(child.Particles().size(), emitted);
+    RunSeconds(1);
+    EXPECT_TRUE(child.Particles().empty());
+
+    parent.Play();
+    RunSeconds(0.5f);
+    parent.Clear();
+    EXPECT_TRUE(child.Particles().empty());
+    EXPECT_TRUE(child.IsEmitting());
+}
+
+TEST_F(ParticleSystemTest, WaitsOutAPauseAndLeavesTheGamesGeneratorAlone) {
+    RandomGenerator untouched = engine->Generator();
+    Time::SetScale(0);
+    const ParticleSystem& system = Make(R"("bursts": [{"count": 4}], "speed": [1, 2])");
+    RunFrames(120);
+    Time::SetScale(1);
+    RunFrames(2);
+
+    EXPECT_EQ(system.Particles().size(), 4u);
+    EXPECT_EQ(engine->Generator().Next(), untouched.Next());
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,130 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+#include "engine/assets/Resources.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Screen.h"
+#include "engine/graphics/ImageEffect.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderSettings.h"
+#include "platform/Window.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+constexpr glm::ivec2 SIZE{160, 160};
+constexpr float CLOSE = 0.03f;
+
+class SceneRendererTest : public EngineTest {
+protected:
+    SceneRendererTest() { Screen::SetSize(SIZE); }
+
+    /// One shape in its own colour, whatever the light.
+    SceneObject& Show(const std::string& shape, const std::string& shadows = "None") {
+        return Spawn(fmt::format(R"({{"components": {{"MeshRenderer": {{"shadows": "{}",
+            "mesh": {{"emission": 1, "shapes": {{"It": {{{}}}}}}}}}}}}})",
+                                 shadows, shape));
+    }
+
+    /// Draws a frame, and reads the pixel that shows the point.
+    Vec3 SeenAt(Vec3 point) {
+        renderer.Draw(SIZE, false);
+        const glm::ivec2 pixel = camera.Get<Camera>()->WorldToScreenPoint(point);
+        std::array<std::uint8_t, 4> bytes{};
+        glReadPixels(pixel.x, SIZE.y - 1 - pixel.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+        return Vec3(bytes[0], bytes[1], bytes[2]) / 255.0f;
+    }
+
+    Window window{SIZE};
+    SceneRenderer renderer;
+    SceneObject& camera = Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
+    RenderSettings& settings = RenderSettings::Current();
+};
+
+TEST_F(SceneRendererTest, EachFogFallsOffByItsOwnLaw) {
+    Show(R"("shape": "Box", "position": [0, 0, 0.5])");
+    const std::pair<DistanceFog, float> cases[] = {
+        {{.enabled = false, .start = 0, .end = 1}, 1},
+        {{.enabled = true, .start = 5, .end = 25}, 0.75f},
+        {{.enabled = true, .start = 5, .end = 5}, 0},
+        {{.enabled = true, .mode = FogMode::Exponential, .density = 0.05f}, std::exp(-0.5f)},
+        {{.enabled = true, .mode = FogMode::ExponentialSquared, .density = 0.05f}, std::exp(-0.25f)},
+    };
+    for (const auto& [fog, visibility] : cases) {
+        settings.fog = fog;
+        settings.fog.color = BLACK;
+        EXPECT_NEAR(SeenAt(Vec3(0)).r, visibility, 0.01f);
+    }
+}
+
+TEST_F(SceneRendererTest, ShadowsAreTintedFallAwayFromTheLightAndLeaveWithTheirCasters) {
+    camera.SetLocalTransform({{0, 12, 0}, FromEuler({90, 0, 0})});
+    settings.light.direction = glm::normalize(Vec3(-1, 1, 0));
+    settings.shadowColor = {0, 0, 1, 1};
+    Show(R"("shape": "Plane", "size": [30, 0, 30])", "Receive");
+    SceneObject& scenery = Show(R"("shape": "Box", "position": [0, 2, 2])", "Baked");
+    SceneObject& mover = Show(R"("shape": "Box", "position": [0, 3, -2])", "Live");
+    Show(R"("shape": "Box", "position": [-1, -2, 0])", "Baked");
+
+    for (const Vec3& shaded : {Vec3(2, 0, 2), Vec3(1.6f, 0, -2)}) {
+        EXPECT_LT(SeenAt(shaded).r, 0.7f);
+        EXPECT_NEAR(SeenAt(shaded).b, 1, CLOSE);
+    }
+    EXPECT_NEAR(SeenAt({-3, 0, 0}).r, 1, CLOSE) << "what is underground casts nothing";
+
+    mover.SetPosition({-5, 0, 0});
+    EXPECT_NEAR(SeenAt({1.6f, 0, -2}).r, 1, CLOSE);
+    scenery.SetActive(false);
+    EXPECT_NEAR(SeenAt({2, 0, 2}).r, 1, CLOSE);
+}
+
+TEST_F(SceneRendererTest, LinesAndTopParticlesShowThroughMeshesAndOtherParticlesDoNot) {
+    Show(R"("shape": "Box", "size": [9, 9, 1], "position": [0, 0, -2], "color": "#000000")");
+    Spawn(R"({"components": {"LineRenderer": {"positions": [[-2, 2, 0], [2, 2, 0]], "width": 1}}})");
+    for (const bool onTop : {false, true}) {
+        Spawn(fmt::format(R"({{"position": [{}, 0, 0], "components": {{"ParticleSystem": {{
+            "bursts": [{{}}], "size": [1, 1], "onTop": {}}}}}}})",
+                          onTop ? 2 : -2, onTop));
+    }
+    RunFrames(1);
+
+    EXPECT_NEAR(SeenAt({0, 2, 0}).r, 1, CLOSE);
+    EXPECT_NEAR(SeenAt({2, 0, 0}).r, 1, CLOSE);
+    EXPECT_NEAR(SeenAt({-2, 0, 0}).r, 0, CLOSE);
+}
+
+TEST_F(SceneRendererTest, ImageEffectsChainAndReadDepth) {
+    struct Effect final : ImageEffect {
+        const Material* OnRenderImage() override { return &Resources::Load<Material>("Depth"); }
+    };
+    WriteAsset("Depth.json", R"({"type": "Material", "shader": "Depth.glsl", "floats": {"_Range": 40}})");
+    WriteAsset("Depth.glsl", R"(
+#include "Frame.glsl"
+#ifdef VERTEX
+#include "Fullscreen.glsl"
+        void main() { gl_Position = vec4(FullscreenCorner() * 2.0 - 1.0, 0.0, 1.0); }
+#else
+        uniform sampler2D uSource, uDepth;
+        uniform float _Range;
+        out vec4 oColor;
+        void main() {
+            ivec2 pixel = ivec2(gl_FragCoord.xy);
+            float depth = uLens.x * uLens.y / mix(uLens.y, uLens.x, texelFetch(uDepth, pixel, 0).r);
+            oColor = texelFetch(uSource, pixel, 0) - depth / _Range;
+        }
+#endif)");
+    Show(R"("shape": "Box", "position": [0, 0, 0.5])");
+    camera.Get<Camera>()->RequestDepth();
+    for (const float left : {0.75f, 0.5f, 0.25f}) {
+        camera.Add<Effect>();
+        EXPECT_NEAR(SeenAt(Vec3(0)).r, left, 0.01f);
+    }
+}
+
+}  // namespace
+}  // namespace vantor
