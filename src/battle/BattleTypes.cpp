@@ -9,10 +9,12 @@
 #include "battle/effects/HapticsManager.h"
 #include "battle/effects/ImpactEffectController.h"
 #include "battle/effects/LandingEffectController.h"
+#include "battle/effects/LandingSFXController.h"
 #include "battle/effects/LimbTrailController.h"
 #include "battle/effects/SFXController.h"
 #include "battle/effects/SlowMotionController.h"
 #include "battle/effects/SlowMotionListener.h"
+#include "battle/level/HeightFogZone.h"
 #include "battle/level/LevelDefinition.h"
 #include "battle/level/LevelManager.h"
 #include "battle/level/MainMenuEnvironmentSO.h"
@@ -20,7 +22,6 @@
 #include "battle/level/SpawnPointRegistry.h"
 #include "battle/level/VerticalFogEffect.h"
 #include "battle/level/WorldDefinition.h"
-#include "battle/effects/LandingSFXController.h"
 #include "engine/assets/TypeRegistry.h"
 
 namespace vantor {
@@ -31,6 +32,7 @@ void RegisterBattleTypes(TypeRegistry& types) {
     types.AddAsset<MainMenuEnvironmentSO>("MainMenuEnvironmentSO", "Level System/Main Menu Environment",
                                           "MainMenuEnvironment");
     types.AddComponent<VerticalFogEffect>("VerticalFogEffect");
+    types.AddComponent<HeightFogZone>("HeightFogZone");
     types.AddComponent<CameraTargetGroupController>("CameraTargetGroupController");
     types.AddComponent<CameraShakeController>("CameraShakeController");
     types.AddComponent<FinalBlowCinematicController>("FinalBlowCinematicController");

@@ -1,0 +1,37 @@
+#include "battle/level/HeightFogZone.h"
+
+#include "battle/BattleTypes.h"
+#include "battle/level/VerticalFogEffect.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+class HeightFogZoneTest : public EngineTest {
+protected:
+    HeightFogZoneTest() { RegisterBattleTypes(types); }
+};
+
+TEST_F(HeightFogZoneTest, FogsTheCameraOnlyWhileAMistyArenaIsShown) {
+    SceneObject& first = Spawn(R"({"components": {"HeightFogZone": {"density": 0.5, "endHeight": -1}}})");
+    RunFrames(1);
+    Spawn(R"({"extends": "scenes/CameraRig"})");
+    const auto effect = Camera::Main()->Sibling<VerticalFogEffect>();
+    RunFrames(1);
+    EXPECT_EQ(effect->fogDensity, 0.5f);
+    EXPECT_EQ(effect->fogEndHeight, -1);
+
+    first.Destroy();
+    SceneObject& second = Spawn(R"({"extends": "arenas/Glacier"})");
+    RunFrames(2);
+    EXPECT_NE(effect->OnRenderImage(), nullptr) << "the old arena's end must not clear the new one's mist";
+
+    second.SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(effect->OnRenderImage(), nullptr);
+}
+
+}  // namespace
+}  // namespace vantor
