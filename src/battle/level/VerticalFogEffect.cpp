@@ -29,18 +29,18 @@ void VerticalFogEffect::Describe(Fields& fields) {
 }
 
 void VerticalFogEffect::OnCreate() {
-    _cam = Sibling<Camera>();
-    if (_cam) {
-        _cam->RequestDepth();
+    cam = Sibling<Camera>();
+    if (cam) {
+        cam->RequestDepth();
     } else {
         Log::Error("[VerticalFogEffect] '{}' has no camera.", Object().Name());
     }
 }
 
 const Material* VerticalFogEffect::OnRenderImage() {
-    if (!fogMaterial || !_cam || fogDensity <= 0) return nullptr;
-    fogMaterial->SetMatrix("_CamFrustum", FrustumCorners(*_cam));
-    fogMaterial->SetMatrix("_CameraToWorld", _cam->CameraToWorld());
+    if (!fogMaterial || !cam || fogDensity <= 0) return nullptr;
+    fogMaterial->SetMatrix("_CamFrustum", FrustumCorners(*cam));
+    fogMaterial->SetMatrix("_CameraToWorld", cam->CameraToWorld());
     fogMaterial->SetColor("_FogColor", fogColor);
     fogMaterial->SetFloat("_FogStartHeight", fogStartHeight);
     fogMaterial->SetFloat("_FogEndHeight", fogEndHeight);

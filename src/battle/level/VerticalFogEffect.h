@@ -23,7 +23,7 @@ public:
 private:
     void OnCreate() override;
 
-    Handle<Camera> _cam;
+    Handle<Camera> cam;
 };
 
 }  // namespace vantor
