@@ -23,7 +23,7 @@ out vec4 oColor;
 void main() {
     float offset = length(vPlace.xy);
     float pixel = max(length(vec2(dFdx(vPlace.y), dFdy(vPlace.y))), 1e-4) * 1.2;
-    float cover = clamp(min(uBand.y - offset, offset - uBand.x + pixel * 2.0) / pixel, 0.0, 1.0);
+    float cover = clamp(min(uBand.y - offset, offset - uBand.x + pixel * 1.4) / pixel, 0.0, 1.0);
 
     vec4 color = mix(uStartColor, uEndColor, vPlace.z);
     color.rgb = mix(color.rgb, uCoreColor.rgb, uCoreColor.a * (1.0 - smoothstep(0.05, 0.5, offset / uBand.y)));

@@ -17,6 +17,7 @@ struct LineStyle {
     Color endColor = WHITE;
     Color coreColor{1, 1, 1, 0};  // a streak down the middle
     Color outlineColor = BLACK;
+    float overFigures = 1;  // its opacity where it crosses a skinned mesh; below 1 only for opaque colours
 };
 
 /// Draws a smooth, round-ended, outlined ribbon through positions in world space, over the rest of the scene.

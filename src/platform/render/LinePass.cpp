@@ -18,15 +18,17 @@ void LinePass::Rehearse(Programs& programs) {
     _buffer.Rehearse();
 }
 
-void LinePass::Draw(Vec3 eye, Programs& programs) {
+void LinePass::Draw(Layer layer, Vec3 eye, Programs& programs) {
     LineRenderer::ForEachEnabled([&](const LineRenderer& line) {
+        const LineStyle& style = line.Style();
+        if (layer == Layer::UnderFigures && style.overFigures >= 1) return;
         line.BuildRibbon(_ribbon, eye);
         if (_ribbon.Indices().empty()) return;
         _buffer.SetVertices(std::as_bytes(_ribbon.Vertices()));
         _buffer.SetIndices(_ribbon.Indices());
 
         const ShaderProgram& program = Prepare(programs);
-        program.Set("uOpacity", line.Opacity());
+        program.Set("uOpacity", line.Opacity() * (layer == Layer::OverFigures ? style.overFigures : 1));
         const auto paint = [&](Vec2 band, Color start, Color end, Color core) {
             program.Set("uBand", band);
             program.Set("uStartColor", start);
@@ -34,7 +36,6 @@ void LinePass::Draw(Vec3 eye, Programs& programs) {
             program.Set("uCoreColor", core);
             _buffer.Draw(0, _ribbon.Indices().size());
         };
-        const LineStyle& style = line.Style();
         const float fill = 1 - style.outline;
         if (style.outline > 0) paint({fill, 1}, style.outlineColor, style.outlineColor, style.outlineColor);
         if (fill > 0) paint({-1, fill}, style.startColor, style.endColor, style.coreColor);

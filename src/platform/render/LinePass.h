@@ -10,7 +10,10 @@ class Programs;
 /// Draws the ribbon of every line renderer. Its shader smooths its own edges.
 class LinePass {
 public:
-    void Draw(Vec3 eye, Programs& programs);
+    /// A line that lets the figures show through is drawn twice: whole before them, and faintly after.
+    enum class Layer { UnderFigures, OverFigures };
+
+    void Draw(Layer layer, Vec3 eye, Programs& programs);
 
     /// Draws nothing, but spares the first stroke the compiling of its shader.
     void Rehearse(Programs& programs);

@@ -14,11 +14,12 @@
 namespace vantor {
 namespace {
 
-enum class Stage { Ground, Solid, Translucent };
+enum class Stage { Ground, Scenery, Figures, Translucent };
 
 Stage StageOf(const MeshDraw& draw) {
     if (draw.look->GetMaterial().GetBlend() != Blend::Opaque) return Stage::Translucent;
-    return draw.look->GetShadows() == Shadows::Receive ? Stage::Ground : Stage::Solid;
+    if (draw.isPosed) return Stage::Figures;
+    return draw.look->GetShadows() == Shadows::Receive ? Stage::Ground : Stage::Scenery;
 }
 
 void ResetState() {
@@ -72,7 +73,7 @@ void SceneRenderer::Passes::Draw(const Camera& camera, glm::ivec2 size, bool wit
     DrawWorld(camera.Object(), settings);
     ApplyEffects(camera);
 
-    _lines.Draw(frame.eye, _programs);
+    _lines.Draw(LinePass::Layer::OverFigures, frame.eye, _programs);
     _sprites.DrawParticles(true, camera.Object(), _programs);
     if (withGizmos) DrawGizmos();
     if (std::exchange(_isFirstFrame, false)) {
@@ -93,7 +94,14 @@ void SceneRenderer::Passes::DrawWorld(const SceneObject& viewer, const RenderSet
     DrawMeshes(Stage::Ground);
     if (settings.skybox) DrawSky(*settings.skybox);
     glFlush();
-    DrawMeshes(Stage::Solid);
+    DrawMeshes(Stage::Scenery);
+
+    glDisable(GL_DEPTH_TEST);
+    _lines.Draw(LinePass::Layer::UnderFigures, viewer.Position(), _programs);
+    if (_isFirstFrame) _lines.Rehearse(_programs);
+    glEnable(GL_DEPTH_TEST);
+
+    DrawMeshes(Stage::Figures);
     DrawMeshes(Stage::Translucent);
     _sprites.DrawParticles(false, viewer, _programs);
     if (_isFirstFrame) _sprites.Rehearse(_programs);
