@@ -48,6 +48,15 @@ std::vector<Vec2> SmoothCurve(std::span<const Vec2> points, bool closed, float d
     return curve;
 }
 
+std::vector<Vec2> ClosedOutline(std::span<const Vec2> points, bool curved, float detail) {
+    std::vector<Vec2> outline = curved ? SmoothCurve(points, true, detail) : std::vector(points.begin(), points.end());
+    outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
+    if (outline.size() > 1 && outline.front() == outline.back()) outline.pop_back();
+    if (outline.size() < 3) return {};
+    if (SignedArea(outline) < 0) std::ranges::reverse(outline);
+    return outline;
+}
+
 int CircleSides(float radius, float detail) {
     const float sides = std::clamp(SIDES_AT_UNIT_RADIUS * std::sqrt(radius), FEWEST_SIDES, MOST_SIDES) * detail;
     return 2 * std::max(static_cast<int>(std::round(sides / 2)), 2);
@@ -58,7 +67,8 @@ Vec2 CirclePoint(float turn, float boxiness) {
     const Vec2 point(std::cos(angle), std::sin(angle));
     if (boxiness <= 0) return point;
     const float exponent = 2 / Lerp(1.0f, 2 / SQUAREST_EXPONENT, boxiness);
-    return point / std::pow(std::pow(std::abs(point.x), exponent) + std::pow(std::abs(point.y), exponent), 1 / exponent);
+    return point /
+           std::pow(std::pow(std::abs(point.x), exponent) + std::pow(std::abs(point.y), exponent), 1 / exponent);
 }
 
 float SignedArea(std::span<const Vec2> outline) {

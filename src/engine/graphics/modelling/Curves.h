@@ -22,6 +22,9 @@ int SplineSteps(const std::array<Vec3, 4>& points, float detail);
 /// A smooth curve through `points`, with a corner wherever one is written twice.
 std::vector<Vec2> SmoothCurve(std::span<const Vec2> points, bool closed, float detail);
 
+/// The corners of a closed outline, anticlockwise and without repeats. Empty if it has fewer than three.
+std::vector<Vec2> ClosedOutline(std::span<const Vec2> points, bool curved, float detail);
+
 /// How many sides a circle needs to look round at this level of detail; always even.
 int CircleSides(float radius, float detail);
 

@@ -71,15 +71,23 @@ void Form::DescribeOwnFields(Fields& fields) {
             fields.Check(std::min(cells.x, cells.y) >= 1 && std::max(cells.x, cells.y) <= MOST_DIVISIONS, "cells",
                          "must be between 1 and 128");
             break;
+        case FormKind::Decal: DescribeDecal(fields); break;
         case FormKind::Rock:
         case FormKind::Hill:
             DescribeSize(fields);
-            fields.InRange(kind == FormKind::Rock ? "boxiness" : "peak", kind == FormKind::Rock ? boxiness : peak, 0, 1);
+            fields.InRange(kind == FormKind::Rock ? "boxiness" : "peak", kind == FormKind::Rock ? boxiness : peak, 0,
+                           1);
             if (!fields.IsLoading()) break;
             noise = std::min({size.x, size.y, size.z}) * (kind == FormKind::Rock ? ROCK_NOISE : HILL_NOISE);
             noiseSize = std::max(std::min({size.x, size.y, size.z}) * NOISE_SIZE, SMALLEST);
             break;
     }
+}
+
+void Form::DescribeDecal(Fields& fields) {
+    fields("outline", points)("curved", curved)("center", center)("radii", radii).InRange("boxiness", boxiness, 0, 1);
+    fields.InRange("layer", layer, 0, MOST_DIVISIONS).InRange("raise", raise, 0, LARGEST);
+    fields.Check(points.empty() || points.size() >= 3, "outline", "needs at least 3 points");
 }
 
 void Form::DescribeSize(Fields& fields) {

@@ -10,7 +10,7 @@ namespace vantor {
 
 class Fields;
 
-enum class FormKind { Group, Ellipsoid, Box, Capsule, Cylinder, Torus, Lathe, Tube, Extrude, Plane, Rock, Hill };
+enum class FormKind { Group, Ellipsoid, Box, Capsule, Cylinder, Torus, Lathe, Tube, Extrude, Plane, Rock, Hill, Decal };
 
 /// A point that a tube passes through.
 struct TubeNode {
@@ -25,6 +25,8 @@ struct TubeNode {
 /// The bare geometry of a shape. Each kind has only the fields listed for it in `docs/modelling.md`.
 struct Form {
     void Describe(Fields& fields);
+
+    bool IsSolid() const { return kind != FormKind::Group && kind != FormKind::Decal; }
 
     FormKind kind = FormKind::Group;
     Vec3 size{1};
@@ -47,6 +49,10 @@ struct Form {
     int sides = 0;  // 0 chooses by the radius
     int rings = 1;
     Vec2 cells{1, 1};
+    Vec2 center{0};
+    Vec2 radii{10};
+    int layer = 0;
+    float raise = 0;
 
     Vec2 taper{1, 1};
     float noise = 0;
@@ -56,6 +62,7 @@ struct Form {
 private:
     void DescribeSize(Fields& fields);
     void DescribeAxis(Fields& fields);
+    void DescribeDecal(Fields& fields);
     void DescribeOwnFields(Fields& fields);
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/modelling/Decal.h"
 #include "engine/graphics/modelling/Solids.h"
 
 namespace vantor {
@@ -114,6 +115,7 @@ void MeshBuilder::AddShape(const std::string& name, const Shape& shape, const Co
             context.brightness = outer.brightness * (1 + random.Range(-shape.vary, shape.vary));
         }
         AddForm(shape.form, context);
+        if (shape.form.IsSolid()) context.host = &SurfaceOf(shape.form, context);
         for (const auto& [childName, child] : shape.shapes) AddShape(childName, child, context);
         if (shape.mesh) AddMesh(*shape.mesh, context);
     }
@@ -121,7 +123,7 @@ void MeshBuilder::AddShape(const std::string& name, const Shape& shape, const Co
 
 void MeshBuilder::AddForm(const Form& form, const Context& context) {
     if (form.kind == FormKind::Group) return;
-    const Surface& surface = SurfaceOf(form, *context.finish);
+    const Surface& surface = SurfaceOf(form, context);
     if (surface.triangles.empty()) return;
 
     const glm::mat3 linear(context.matrix);
@@ -147,10 +149,12 @@ void MeshBuilder::AddForm(const Form& form, const Context& context) {
     _pieces.push_back(piece);
 }
 
-const Surface& MeshBuilder::SurfaceOf(const Form& form, const Finish& finish) {
-    const bool flat = finish.flat.value_or(form.kind == FormKind::Rock);
-    const auto [entry, isNew] = _surfaces.try_emplace({&form, finish.detail, flat});
-    if (isNew) entry->second = BuildSurface(form, finish.detail, flat);
+const Surface& MeshBuilder::SurfaceOf(const Form& form, const Context& context) {
+    const float detail = context.finish->detail;
+    const bool flat = context.finish->flat.value_or(form.kind == FormKind::Rock);
+    const Surface* host = form.kind == FormKind::Decal ? context.host : nullptr;
+    const auto [entry, isNew] = _surfaces.try_emplace({&form, host, detail, flat});
+    if (isNew) entry->second = host ? ProjectDecal(form, *host, detail) : BuildSurface(form, detail, flat);
     return entry->second;
 }
 

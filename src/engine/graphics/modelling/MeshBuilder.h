@@ -22,7 +22,8 @@ private:
         Mat4 matrix{1};
         const Finish* finish = nullptr;
         const Palette* palette = nullptr;
-        std::uint64_t seed = 0;  // shared by all the shapes of one copy
+        const Surface* host = nullptr;  // the nearest solid, which decals lie on
+        std::uint64_t seed = 0;         // shared by all the shapes of one copy
         float brightness = 1;
         bool mirrored = false;
     };
@@ -30,14 +31,14 @@ private:
     void AddMesh(const Mesh& mesh, Context context);
     void AddShape(const std::string& name, const Shape& shape, const Context& outer);
     void AddForm(const Form& form, const Context& context);
-    const Surface& SurfaceOf(const Form& form, const Finish& finish);
+    const Surface& SurfaceOf(const Form& form, const Context& context);
     void Bind(const Form& form, const Surface& surface, const Context& context);
     int BoneIndex(const std::string& name, bool mirrored);
     void Partition(std::span<Geometry::Chunk> pieces, std::vector<std::uint32_t>& indices);
 
     Geometry _geometry;
     std::vector<Geometry::Chunk> _pieces;
-    std::map<std::tuple<const Form*, float, bool>, Surface> _surfaces;
+    std::map<std::tuple<const Form*, const Surface*, float, bool>, Surface> _surfaces;
 };
 
 }  // namespace vantor

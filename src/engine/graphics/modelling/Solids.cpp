@@ -175,11 +175,8 @@ Surface Box(const Form& form, float detail) {
 }
 
 Surface Extrude(const Form& form, float detail) {
-    Profile outline = form.curved ? SmoothCurve(form.points, true, detail) : form.points;
-    outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
-    if (outline.size() > 1 && outline.front() == outline.back()) outline.pop_back();
-    if (outline.size() < 3) return {};
-    if (SignedArea(outline) < 0) std::ranges::reverse(outline);
+    const Profile outline = ClosedOutline(form.points, form.curved, detail);
+    if (outline.empty()) return {};
 
     const std::size_t count = outline.size();
     const auto outwardsAfter = [&](std::size_t i) {
@@ -214,7 +211,8 @@ Surface Sheet(const Form& form) {
 
 Surface RawSurface(const Form& form, float detail) {
     switch (form.kind) {
-        case FormKind::Group: break;
+        case FormKind::Group:
+        case FormKind::Decal: break;
         case FormKind::Ellipsoid: return Ellipsoid(form, detail);
         case FormKind::Box: return Box(form, detail);
         case FormKind::Capsule: return Capsule(form, detail);

@@ -5,7 +5,7 @@
 
 namespace vantor {
 
-/// The form's finished surface in its own space: tapered, roughened and shaded. Empty for a group.
+/// The form's finished surface in its own space: tapered, roughened and shaded. Empty for a group or a decal.
 Surface BuildSurface(const Form& form, float detail, bool flat);
 
 }  // namespace vantor
