@@ -3,6 +3,7 @@
 //   _Rim           the strength of the rim light
 //   _Highlight     the strength of the highlight on a shape with a gloss of 1
 //   _OutlineWidth  in world units; 0 saves the pass
+//   _WidestOutline as a share of the picture's height, for close-ups
 //   _OutlineColor  its alpha is how far it covers a darkened colour of the shape itself
 #include "Frame.glsl"
 
@@ -20,6 +21,7 @@ flat VARYING vec4 vHalfway;  // w: visibility
 #include "MeshVertex.glsl"
 
 uniform float _OutlineWidth;
+uniform float _WidestOutline;
 uniform vec4 _OutlineColor;
 
 void main() {
@@ -30,7 +32,7 @@ void main() {
     // The back faces of a slightly larger body. Set back a little, so that shapes that merely touch get no line.
     float distance = dot(world - uEye.xyz, uViewForward.xyz);
     float pixel = 2.0 * distance * length(uViewUp.xyz) / uLens.w;
-    float width = clamp(_OutlineWidth, pixel * uLens.w / 700.0, pixel * uLens.w / 300.0) * aFinish.z;
+    float width = clamp(_OutlineWidth, pixel * uLens.w / 700.0, pixel * uLens.w * _WidestOutline) * aFinish.z;
     vec3 hull = world + normal * width - toEye * _OutlineWidth;
 
     // Under the soles it slides up the line of sight, out of the ground.

@@ -2,19 +2,19 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include <algorithm>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Pointer.h"
+#include "platform/painter/Bitmap.h"
 
 namespace vantor {
 namespace {
@@ -137,19 +137,20 @@ void Window::Finish() {
     glFinish();
 }
 
-void Window::SaveScreenshot(const std::filesystem::path& file) const {
+Bitmap Window::Capture() const {
     const glm::ivec2 size = PixelSize();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
+    Bitmap picture(size.x, size.y);
+    const auto row = [&](int y) { return picture.Data() + static_cast<std::ptrdiff_t>(y) * size.x; };
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
 
-    const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * size.x; };
     for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    for (Bitmap::Pixel& pixel : std::span(row(0), row(size.y))) pixel.a = UINT8_MAX;
+    return picture;
+}
 
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_XBGR8888),
-        SDL_FreeSurface);
-    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) Fail("cannot write " + file.string());
+void Window::SaveScreenshot(const std::filesystem::path& file) const {
+    Capture().SavePng(file);
 }
 
 }  // namespace vantor

@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace vantor {
 
+class Bitmap;
+
 /// The machine has no display or no OpenGL ES 3.
 class PlatformError : public std::runtime_error {
 public:
@@ -33,6 +35,9 @@ public:
 
     /// Waits until the drawing has really been done.
     void Finish();
+
+    /// What has been drawn, opaque.
+    Bitmap Capture() const;
 
     /// Writes what has been drawn as a PNG file. Throws `PlatformError`.
     void SaveScreenshot(const std::filesystem::path& file) const;

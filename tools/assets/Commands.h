@@ -26,4 +26,7 @@ void MakeLineRecordings(const std::filesystem::path& recorderFile);
 /// Has the tutorial run again for the player whose data folder this is; for an empty path, the user's own.
 void ResetTutorial(std::filesystem::path dataFolder);
 
+/// Draws every sitter of "portraits/studio/Studio" and writes the pictures below the folder, over any that are there.
+void RenderPortraits(const std::filesystem::path& folder);
+
 }  // namespace vantor

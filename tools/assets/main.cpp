@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
     reset->add_option("--data-dir", folder, "The data folder; the user's by default")->type_name("DIR");
     reset->callback([&] { ResetTutorial(folder); });
 
+    auto* portraits = commandLine.add_subcommand("portraits", "Draw the fighters' portraits from their models");
+    portraits->add_option("DIR", folder, "Where to write them, such as assets/portraits")->required();
+    portraits->callback([&] { RenderPortraits(folder); });
+
     try {
         CLI11_PARSE(commandLine, argc, argv);
         return EXIT_SUCCESS;

@@ -1,12 +1,14 @@
 #include "platform/painter/Bitmap.h"
 
-#include <SDL_surface.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "engine/core/Math.h"
+
+#include "platform/Window.h"
 
 namespace vantor {
 namespace {
@@ -51,6 +53,15 @@ Bitmap Bitmap::Disc(int radius) {
     }
     bitmap.Whiten();
     return bitmap;
+}
+
+Bitmap Bitmap::CutOut(const Bitmap& onBlack, const Bitmap& onWhite) {
+    Bitmap subject = onBlack;
+    for (std::size_t i = 0; i < subject._pixels.size(); ++i) {
+        const int showingThrough = std::max(onWhite._pixels[i].g - onBlack._pixels[i].g, 0);
+        subject._pixels[i].a = static_cast<std::uint8_t>(UINT8_MAX - showingThrough);
+    }
+    return subject;
 }
 
 void Bitmap::Overlay(const Bitmap& other, int x, int y) {
@@ -99,6 +110,22 @@ Bitmap Bitmap::Halved() const {
         }
     }
     return half;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    std::vector<Pixel> straight = _pixels;
+    for (Pixel& pixel : straight) {
+        if (pixel.a == 0) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<std::uint8_t>(std::min(*channel * UINT8_MAX / pixel.a, UINT8_MAX));
+        }
+    }
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        throw PlatformError("cannot write " + file.string() + ": " + SDL_GetError());
+    }
 }
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 struct SDL_Surface;
@@ -28,9 +29,13 @@ public:
     /// A white disc with smooth edges.
     static Bitmap Disc(int radius);
 
+    /// The subject alone, from two pictures of it, of one size, on a black and on a white background.
+    static Bitmap CutOut(const Bitmap& onBlack, const Bitmap& onWhite);
+
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool IsEmpty() const { return _pixels.empty(); }
+    Pixel* Data() { return _pixels.data(); }
     const Pixel* Data() const { return _pixels.data(); }
 
     /// Lays `other` over this with its top left corner at (x, y); what does not fit is left out.
@@ -43,6 +48,9 @@ public:
     void Trim(int& left, int& top);
 
     Bitmap Halved() const;
+
+    /// Throws `PlatformError`.
+    void SavePng(const std::filesystem::path& file) const;
 
 private:
     Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
