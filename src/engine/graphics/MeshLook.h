@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Handle.h"
 #include "engine/graphics/modelling/Paint.h"
 
 namespace vantor {
@@ -27,7 +28,7 @@ enum class Fineness {
 };
 
 /// The fields that both kinds of mesh renderer have: "mesh", "material", "palette" and "shadows".
-class MeshLook {
+class MeshLook final : public Tracked {
 public:
     explicit MeshLook(Shadows shadows) : _shadows(shadows) {}
 
@@ -39,6 +40,11 @@ public:
     const Geometry& GetGeometry(Fineness fineness = Fineness::Full) const;
 
     Shadows GetShadows() const { return _shadows; }
+
+    /// Notes that a geometry will be wanted. Objects are often spawned well before they are shown, so a renderer that
+    /// calls `BuildOneForeseen` each frame spreads the building over that time. A note ends with its look.
+    void Foresee(Fineness fineness);
+    static void BuildOneForeseen();
 
 private:
     const Mesh* _mesh = nullptr;

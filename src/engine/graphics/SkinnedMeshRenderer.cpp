@@ -5,9 +5,15 @@
 #include <glm/matrix.hpp>
 #include <utility>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 
 namespace vantor {
+
+void SkinnedMeshRenderer::Describe(Fields& fields) {
+    _look.Describe(fields, "materials/Fighter");
+    if (fields.IsLoading()) _look.Foresee(Fineness::Distant);
+}
 
 void SkinnedMeshRenderer::OnCreate() {
     // Composed from local poses, so that it holds even while something above is scaled to nothing.
@@ -62,7 +68,8 @@ Mat4 SkinnedMeshRenderer::Blend(const Geometry::Binding& binding) const {
     if (binding.bone == binding.nextBone) return from.matrix;
 
     const Vec4 pivot(binding.pivot, 1);
-    Transform blended{Vec3(0), Slerp(from.rotation, to.rotation, binding.blend), Lerp(from.scale, to.scale, binding.blend)};
+    Transform blended{Vec3(0), Slerp(from.rotation, to.rotation, binding.blend),
+                      Lerp(from.scale, to.scale, binding.blend)};
     blended.position = Vec3(Lerp(from.matrix * pivot, to.matrix * pivot, binding.blend)) - blended.Apply(binding.pivot);
     return blended.ToMatrix();
 }

@@ -16,7 +16,7 @@ namespace vantor {
 /// on a bone may go anywhere, even out of the hierarchy, as a ragdoll's do.
 class SkinnedMeshRenderer final : public Drawable<SkinnedMeshRenderer> {
 public:
-    void Describe(Fields& fields) override { _look.Describe(fields, "materials/Fighter"); }
+    void Describe(Fields& fields) override;
 
     const MeshLook& Look() const { return _look; }
 

@@ -37,6 +37,7 @@ void MeshQueue::Gather(const Mat4& toClip, float pixelsPerMetre) {
     _bakedCasters.clear();
     _liveCasters.clear();
     _posedInUse = 0;
+    MeshLook::BuildOneForeseen();
 
     const Frustum view(toClip);
     MeshRenderer::ForEachEnabled([&](const MeshRenderer& renderer) {
@@ -47,11 +48,9 @@ void MeshQueue::Gather(const Mat4& toClip, float pixelsPerMetre) {
         }
     });
     SkinnedMeshRenderer::ForEachEnabled([&](SkinnedMeshRenderer& renderer) {
-        // Both are built now, so that the camera's first step across the limit costs nothing.
-        const Geometry& full = renderer.Look().GetGeometry(Fineness::Full);
-        const Geometry& distant = renderer.Look().GetGeometry(Fineness::Distant);
         const float depth = (toClip * Vec4(renderer.Object().Position(), 1)).w;
-        if (Add(Pose(renderer, pixelsPerMetre < DISTANT_PIXELS_PER_METRE * depth ? distant : full), view)) {
+        const auto fineness = pixelsPerMetre < DISTANT_PIXELS_PER_METRE * depth ? Fineness::Distant : Fineness::Full;
+        if (Add(Pose(renderer, renderer.Look().GetGeometry(fineness)), view)) {
             _liveCasters.push_back(Pose(renderer, renderer.Look().GetGeometry(Fineness::Shadow)));
         }
     });
