@@ -124,6 +124,27 @@ TEST_F(MeshTest, TheOutermostPaletteWinsUnlessAShapeHasItsOwn) {
                 testing::ElementsAre(Bytes{0, 0, 0, 255}, Bytes{48, 48, 48, 255}, Bytes{255, 255, 255, 255}));
 }
 
+TEST_F(MeshTest, DecalsLieJustOutsideTheSolidThatHoldsThem) {
+    const std::string ball = R"("shape": "Ellipsoid", "position": [0, 2, 0], "size": [0.6, 0.6, 0.6])";
+    const std::size_t bare = Build(ball).vertices.size();
+    for (const char* decal : {
+             R"("center": [30, 10], "radii": [20, 12], "mirror": true)",
+             R"("outline": [[-80, -40], [-80, 40], [0, 0], [80, 40], [80, -40]], "curved": true, "detail": 0.5)",
+             R"("outline": [[-180, 20], [180, 20], [180, 90], [-180, 90]], "raise": 0.02)",
+         }) {
+        SCOPED_TRACE(decal);
+        const Geometry& geometry = Build(ball + R"(, "shapes": {"Paint": {"shape": "Decal", )" + decal + "}}");
+        EXPECT_GT(geometry.vertices.size(), bare);
+        EXPECT_EQ(NormalsFacingInwards(geometry), 0);
+        for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+            if (geometry.indices[i] < bare) continue;
+            const auto corner = [&](std::size_t k) { return geometry.vertices[geometry.indices[i + k]].position; };
+            EXPECT_NEAR(glm::distance((corner(0) + corner(1) + corner(2)) / 3.0f, Vec3(0, 2, 0)), 0.314f, 0.017f);
+        }
+    }
+    EXPECT_TRUE(Build(R"("shape": "Decal")").vertices.empty());
+}
+
 TEST_F(MeshTest, FaultsNameTheField) {
     WriteAsset("Loop.json", R"({"type": "Mesh", "shapes": {"Again": {"mesh": "Loop"}}})");
     const std::pair<const char*, const char*> cases[] = {

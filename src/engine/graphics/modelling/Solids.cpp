@@ -254,7 +254,7 @@ bool HasEdges(const Form& form) {
         case FormKind::Cylinder:
         case FormKind::Lathe:
         case FormKind::Extrude: return true;
-        case FormKind::Tube: return form.cap <= 0;
+        case FormKind::Tube: return form.cap <= 0 && form.path.back().radius != 0.0f;  // a horn stays smooth
         case FormKind::Torus: return form.arc < 360;
         default: return false;
     }
