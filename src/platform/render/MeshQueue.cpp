@@ -10,7 +10,7 @@
 namespace vantor {
 namespace {
 
-constexpr float DISTANT_PIXELS_PER_METRE = 120;
+constexpr float DISTANT_PIXELS_PER_METRE = 80;
 constexpr float SHADOW_REACH = 4;  // how far out of view a live caster may stand and still matter
 
 VertexBuffer NewMeshBuffer() {
