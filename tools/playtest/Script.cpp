@@ -7,6 +7,7 @@
 
 #include "battle/line/LinePath.h"
 #include "engine/camera/Camera.h"
+#include "playtest/Autopilot.h"
 #include "playtest/Shown.h"
 #include "tutorial/TutorialHandPointer.h"
 
@@ -119,6 +120,7 @@ void Script::Execute(Words& words, const std::filesystem::path& file) {
         {"release", [&] { _driver.Release(); }},
         {"stroke", [&] { DrawStroke(words); }},
         {"trace", [&] { TraceHand(); }},
+        {"reach-fight", [&] { ReachFight(); }},
         {"bot", [&] { _bot.SetEnabled(words.Switch()); }},
         {"screenshot", [&] { _driver.Screenshot(words.Text()); }},
         {"gizmos", [&] { _driver.GetGame().SetShowsGizmos(words.Switch()); }},
@@ -167,6 +169,10 @@ void Script::DrawStroke(Words& words) {
     if (!stroke) throw PlaytestFailure("no player with such a limb is shown");
     while (stroke->Advance(Driver::FRAME)) _driver.Step();
     _driver.Step();
+}
+
+void Script::ReachFight() {
+    if (!Autopilot(_driver).ReachFight()) throw PlaytestFailure("there is no way on to a fight");
 }
 
 void Script::TraceHand() {

@@ -49,6 +49,7 @@ private:
     void Until(Words& words);
     void Tap(const std::string& name);
     void DrawStroke(Words& words);
+    void ReachFight();
     void TraceHand();
     Vec2 ScreenPosition(Words& words) const;
 
