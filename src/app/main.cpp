@@ -13,6 +13,7 @@ namespace {
 
 int Play(GameSettings settings) {
     Window window;
+    window.SetIcon(Installation::AssetFolders().front() / "art" / "app_icon.svg");
     SystemClock clock;
     if (settings.dataFolder.empty()) settings.dataFolder = DesktopDevice::UserDataFolder();
     Game game(settings, clock, &window, window.PixelSize());

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraFollow.h"
+#include "engine/camera/CameraProxy.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/graphics/GraphicsTypes.h"
@@ -29,6 +30,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddComponent<TargetGroup>("TargetGroup");
     types.AddComponent<CameraFollow>("CameraFollow");
     types.AddComponent<ImpulseSource>("ImpulseSource");
+    types.AddComponent<CameraProxy>("CameraProxy");
 }
 
 }  // namespace vantor

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_image.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -93,6 +94,11 @@ glm::ivec2 Window::PixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
     return size;
+}
+
+void Window::SetIcon(const std::filesystem::path& picture) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(IMG_Load(picture.c_str()), SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
 glm::vec2 Window::ToPixels(int x, int y) const {

@@ -26,6 +26,9 @@ public:
 
     glm::ivec2 PixelSize() const;
 
+    /// A picture that cannot be read leaves the system's own icon.
+    void SetIcon(const std::filesystem::path& picture);
+
     /// Hands the input and the window's changes to the running engine. False once the user has closed the window.
     /// In the background it sleeps until something happens.
     bool PumpEvents();

@@ -26,7 +26,7 @@ public:
 namespace {
 
 // However much the damping lags, this much of each member's radius stays on the screen.
-constexpr float GUARANTEED_RADIUS = 0.6f;
+constexpr float GUARANTEED_RADIUS = 0.85f;
 
 float DampingStep(float seconds) {
     return seconds > 0 ? 1 - std::exp(-Time::RealDelta() / seconds) : 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Fields.h"
+#include "engine/camera/CameraProxy.h"
 
 namespace vantor {
 
@@ -38,15 +39,18 @@ std::span<const TargetGroup::Sphere> TargetGroup::Measure() {
     float totalWeight = 0;
     for (const Member& member : _members) {
         if (!counts(member)) continue;
-        sum += member.object->Position() * member.weight;
+        sum += CameraProxy::PositionOf(*member.object) * member.weight;
         totalWeight += member.weight;
     }
 
     _spheres.clear();
     for (const Member& member : _members) {
         if (!counts(member)) continue;
-        const float share = SmoothStep(member.weight / std::min(totalWeight, 1.0f));
-        _spheres.push_back({Lerp(sum / totalWeight, member.object->Position(), share), member.radius * share});
+        const float missing = 1 - Clamp01(member.weight / std::min(totalWeight, 1.0f));
+        const float share =
+            SmoothStep(1 - missing * missing * missing);  // holds on to a fading member for most of its fade
+        _spheres.push_back(
+            {Lerp(sum / totalWeight, CameraProxy::PositionOf(*member.object), share), member.radius * share});
     }
     return _spheres;
 }

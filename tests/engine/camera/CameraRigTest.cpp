@@ -39,6 +39,18 @@ TEST_F(CameraRigTest, AMemberWithoutWeightIsLeftOut) {
     EXPECT_LT(glm::distance(Camera::Main()->WorldToScreenPoint(a.Position()), Screen::Size() * Vec2(0.5f, 0.6f)), 0.5f);
 }
 
+TEST_F(CameraRigTest, ABodyIsFollowedOnlyWhileItIsDetached) {
+    SceneObject& fighter = Spawn(R"({"components": {"CameraProxy": {"body": "Hips"}}, "children": {"Hips": {}}})");
+    SceneObject& hips = *fighter.Find("Hips");
+    rig.Get<TargetGroup>()->AddMember(&fighter, 1, 0.5f);
+    hips.SetPosition({20, 0, 0});
+    RunFrames(1);
+    EXPECT_FALSE(IsInView(hips));
+    hips.SetParent(nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(IsInView(hips));
+}
+
 TEST_F(CameraRigTest, AShakeDiesAwayEvenInAPause) {
     RunFrames(1);
     const Vec3 rest = Camera::Main()->Object().Position();
