@@ -60,8 +60,8 @@ void SettingsPanel::OnShow() {
 void SettingsPanel::OnHide() {
     if (_blurSource) _blurSource->SetEnabled(false);
     _pauseRoutine.Stop();
-    // Any other scale is slow motion's, which ends by itself.
-    if (Time::Scale() == 0) ResumeTime();
+    // Slow motion ends by itself. The no-connection panel starts time again when it goes, but not physics.
+    if (Time::Scale() == 0 || Time::FixedStep() == 0) ResumeTime();
 }
 
 void SettingsPanel::OnSaveClicked() {

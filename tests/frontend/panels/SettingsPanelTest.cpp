@@ -1,5 +1,6 @@
 #include "frontend/FrontendTest.h"
 #include "frontend/widgets/AnimatedToggle.h"
+#include "monetization/MonetizationServices.h"
 
 namespace vantor {
 namespace {
@@ -17,6 +18,21 @@ TEST_F(SettingsPanelTest, StopsTimeOnceItHasOpenedAndResumesOnClosing) {
 
     Tap("CloseButton");
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::FixedStep(), 0.01f);
+}
+
+TEST_F(SettingsPanelTest, PhysicsResumesEvenIfTheNoConnectionPanelHasStartedTimeMeanwhile) {
+    Open();
+    Tap("SettingsButton");
+    RunSeconds(0.5f);
+    device.reachable = false;
+    MonetizationServices::Internet::ShowPanelIfRequired();
+    RunFrames(2);
+    device.reachable = true;
+    Tap("InternetRetry");
+    ASSERT_EQ(Time::Scale(), 1);
+
+    Tap("CloseButton");
     EXPECT_EQ(Time::FixedStep(), 0.01f);
 }
 
