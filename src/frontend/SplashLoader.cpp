@@ -37,12 +37,12 @@ void SplashLoader::Describe(Fields& fields) {
     fields("_progressBar", _progressBar)("_statusText", _statusText);
     fields.Required("_privacyPolicyPanel", _privacyPolicyPanel).Required("_loadingBar", _loadingBar);
     fields("_acceptButton", _acceptButton)("_policyButton", _policyButton);
-    fields("privacyPolicyURL", _privacyPolicyURL)("targetFrameRate", _targetFrameRate)("audioSource", _audioSource);
+    fields("privacyPolicyURL", privacyPolicyURL)("targetFrameRate", targetFrameRate)("audioSource", audioSource);
 }
 
 void SplashLoader::LoadScene() {
     MonetizationPreferences::PrivacyPolicy.Set(true);
-    if (_audioSource) _audioSource->Play();
+    if (audioSource) audioSource->Play();
     if (!Prefs().HasKey(PRIVACY_KEY)) {
         Prefs().SetInt(PRIVACY_KEY, 1);
         Prefs().Save();
@@ -52,7 +52,7 @@ void SplashLoader::LoadScene() {
 }
 
 void SplashLoader::OpenPrivacyPolicy() {
-    Service<IDevice>().OpenUrl(_privacyPolicyURL);
+    Service<IDevice>().OpenUrl(privacyPolicyURL);
 }
 
 void SplashLoader::OnCreate() {
@@ -65,7 +65,7 @@ void SplashLoader::OnStart() {
         analytics->Initialize();
         analytics->SubscribeMediationImpressions();
     }
-    Engine::Current().SetTargetFrameRate(_targetFrameRate);
+    Engine::Current().SetTargetFrameRate(targetFrameRate);
 
     if (Prefs().HasKey(PRIVACY_KEY)) {
         Start(Load());

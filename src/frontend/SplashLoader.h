@@ -43,9 +43,9 @@ private:
     Handle<SceneObject> _loadingBar;
     Handle<Button> _acceptButton;
     Handle<Button> _policyButton;
-    std::string _privacyPolicyURL;
-    int _targetFrameRate = 60;
-    Handle<AudioSource> _audioSource;
+    std::string privacyPolicyURL;
+    int targetFrameRate = 60;
+    Handle<AudioSource> audioSource;
 
     bool _isLoading = false;
 };

@@ -156,6 +156,7 @@ void UIFlowController::OnStart() {
         levels->OnLevelComplete.Subscribe(this, &UIFlowController::OnLevelComplete);
         levels->OnAllLevelsComplete.Subscribe(this, &UIFlowController::OnAllLevelsComplete);
         levels->OnPlayerDied.Subscribe(this, &UIFlowController::OnPlayerDied);
+        levels->OnWaveStarted.Subscribe(this, &UIFlowController::OnWaveStarted);
         levels->OnEnemyKilled.Subscribe(this, &UIFlowController::OnEnemyKilled);
     } else {
         Log::Error("[UIFlowController] LevelManager not found.");

@@ -55,6 +55,7 @@ private:
     void OnLevelComplete();
     void OnAllLevelsComplete();
     void OnPlayerDied();
+    void OnWaveStarted(int /*waveIndex*/, int /*totalWaves*/) {}  // the HUD shows the wave by itself
     void OnEnemyKilled();
 
     void OpenMainMenu();

@@ -6,6 +6,7 @@
 namespace vantor {
 
 void UIPanel::Show() {
+    _flow = UIFlowController::Instance();
     Object().SetActive(true);
     _isVisible = true;
     OnShow();
@@ -19,8 +20,8 @@ void UIPanel::Hide() {
 
 void UIPanel::RouteToFlow(Handle<Button> button, void (UIFlowController::*handler)()) const {
     if (!button) return;
-    button->OnClick.Subscribe(this, [handler] {
-        if (auto flow = UIFlowController::Instance()) (flow.Get()->*handler)();
+    button->OnClick.Subscribe(this, [this, handler] {
+        if (_flow) (_flow.Get()->*handler)();
     });
 }
 

@@ -28,6 +28,8 @@ protected:
     /// Has each click of the button, if there is one, call that handler of the scene's flow.
     void RouteToFlow(Handle<Button> button, void (UIFlowController::*handler)()) const;
 
+    Handle<UIFlowController> _flow;  // known from the first show on; empty in a scene without one
+
 private:
     bool _isVisible = false;
 };

@@ -4,7 +4,7 @@
 
 namespace vantor {
 
-class CharacterDefinition;
+struct CharacterDefinition;
 class Sprite;
 
 /// One fighter that a completed reward cycle offers.

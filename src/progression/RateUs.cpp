@@ -85,9 +85,10 @@ void RateUs::HidePanel() {
 
 Routine RateUs::RequestReview(bool force) {
     std::optional<ReviewInfo> info;
-    if (auto* reviewManager = FindService<IReviewManager>()) {
+    if (!_reviewManager) _reviewManager = FindService<IReviewManager>();
+    if (_reviewManager) {
         StoreAnswer<std::optional<ReviewInfo>> answer;
-        reviewManager->RequestReviewFlow(answer.Receiver());
+        _reviewManager->RequestReviewFlow(answer.Receiver());
         co_await answer.Arrival();
         info = answer.Take();
     }
@@ -104,7 +105,7 @@ Routine RateUs::LaunchReview() {
     if (!_playReviewInfo) co_return;
 
     StoreAnswer<ServiceError> answer;
-    Service<IReviewManager>().LaunchReviewFlow(*std::exchange(_playReviewInfo, {}), answer.Receiver());
+    _reviewManager->LaunchReviewFlow(*std::exchange(_playReviewInfo, {}), answer.Receiver());
     co_await answer.Arrival();
     if (answer.Take()) OpenStorePage();
 }

@@ -39,6 +39,7 @@ private:
     std::vector<Handle<SceneObject>> Stars;  // each on or under its button
     std::string _storeHost = "https://store.example.com/";
 
+    IReviewManager* _reviewManager = nullptr;   // looked for at each request, until one is found
     std::optional<ReviewInfo> _playReviewInfo;  // good for one launch
 };
 

@@ -5,12 +5,12 @@
 #include "battle/level/LevelDefinition.h"
 #include "battle/level/LevelManager.h"
 #include "engine/assets/Fields.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frontend/UIFlowController.h"
+#include "frontend/widgets/CoinText.h"
 #include "frontend/widgets/HealthBar.h"
 #include "frontend/widgets/WorldProgressBar.h"
 #include "progression/CharacterDefinition.h"
@@ -42,7 +42,7 @@ void GameplayPanel::Describe(Fields& fields) {
     fields("_waveRoot", _waveRoot)("_waveText", _waveText);
     fields("_wavePunchScale", _wavePunchScale)("_wavePunchDuration", _wavePunchDuration)("_coinText", _coinText);
     fields.Required("_settingsButton", _settingsButton)("_backButton", _backButton)("_progressBar", _progressBar);
-    fields("_stepDuration", _stepDuration)("ReadyFight", _readyFight)("Ready", _ready)("Fight", _fight);
+    fields("_stepDuration", _stepDuration)("ReadyFight", ReadyFight)("Ready", Ready)("Fight", Fight);
 }
 
 void GameplayPanel::OnCreate() {
@@ -77,7 +77,7 @@ void GameplayPanel::OnShow() {
 
 void GameplayPanel::OnHide() {
     _countdownRoutine.Stop();
-    SetShown(_readyFight, false);
+    SetShown(ReadyFight, false);
     Unsubscribe();
     Follow(_playerHealth, nullptr, _playerHealthBar);
     Follow(_enemyHealth, nullptr, _enemyHealthBar);
@@ -122,8 +122,7 @@ void GameplayPanel::ShowElementsFor(bool tutorial, bool training) {
 }
 
 void GameplayPanel::RefreshCoins() {
-    const auto currency = PlayerCurrencyService::Instance();
-    if (_coinText && currency) _coinText->SetText(Format::N0(currency->Balance()));
+    CoinText::ShowBalance(_coinText);
 }
 
 void GameplayPanel::ShowWaveInfo(int waveIndex, int totalWaves) {
@@ -146,25 +145,25 @@ void GameplayPanel::ShowWaveInfo(int waveIndex, int totalWaves) {
 }
 
 Routine GameplayPanel::Countdown() {
-    if (!_readyFight) co_return;
+    if (!ReadyFight) co_return;
     // A countdown that was cut short has left one of these on.
-    SetShown(_ready, false);
-    SetShown(_fight, false);
-    SetShown(_readyFight, true);
+    SetShown(Ready, false);
+    SetShown(Fight, false);
+    SetShown(ReadyFight, true);
     if (_progressBar) _progressBar->Refresh();
     co_await Seconds(_stepDuration);
 
-    SetShown(_ready, true);
+    SetShown(Ready, true);
     if (auto sounds = UISFXController::Instance()) sounds->PlayReady();
     co_await Seconds(_stepDuration);
 
-    SetShown(_ready, false);
-    SetShown(_fight, true);
+    SetShown(Ready, false);
+    SetShown(Fight, true);
     if (auto sounds = UISFXController::Instance()) sounds->PlayFight();
     co_await Seconds(_stepDuration);
 
-    SetShown(_fight, false);
-    SetShown(_readyFight, false);
+    SetShown(Fight, false);
+    SetShown(ReadyFight, false);
     StartFight();
     ShowWaveInfo(-1, -1);
 }

@@ -50,9 +50,9 @@ private:
     Handle<Button> _backButton;
     Handle<WorldProgressBar> _progressBar;
     float _stepDuration = 1;  // game seconds
-    Handle<SceneObject> _readyFight;
-    Handle<SceneObject> _ready;
-    Handle<SceneObject> _fight;
+    Handle<SceneObject> ReadyFight;
+    Handle<SceneObject> Ready;
+    Handle<SceneObject> Fight;
 
     Handle<Health> _playerHealth;
     Handle<Health> _enemyHealth;

@@ -5,7 +5,7 @@
 namespace vantor {
 
 class Button;
-class CharacterDefinition;
+struct CharacterDefinition;
 class Image;
 class Sprite;
 class Text;

@@ -21,7 +21,7 @@ void KOPanel::OnHide() {
 
 Routine KOPanel::Display() {
     co_await Seconds(_displayDuration);
-    if (auto flow = UIFlowController::Instance()) flow->KO_OnComplete();
+    if (_flow) _flow->KO_OnComplete();
 }
 
 }  // namespace vantor

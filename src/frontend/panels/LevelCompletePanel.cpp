@@ -6,13 +6,13 @@
 #include "battle/level/LevelDefinition.h"
 #include "battle/level/LevelManager.h"
 #include "engine/assets/Fields.h"
-#include "engine/core/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frontend/UIFlowController.h"
 #include "frontend/UINavigator.h"
 #include "frontend/panels/HeroUnlockPanel.h"
+#include "frontend/widgets/CoinText.h"
 #include "frontend/widgets/MultiplierWheelController.h"
 #include "monetization/MonetizationServices.h"
 #include "progression/HeroUnlockConfig.h"
@@ -28,10 +28,6 @@ constexpr int COINS_WITHOUT_A_LEVEL = 500;
 
 void Pay(int amount) {
     if (auto currency = PlayerCurrencyService::Instance()) currency->Add(amount);
-}
-
-void GoOn() {
-    if (auto flow = UIFlowController::Instance()) flow->LevelComplete_OnNext();
 }
 
 }  // namespace
@@ -76,7 +72,7 @@ void LevelCompletePanel::OnHide() {
 void LevelCompletePanel::OfferCoins() {
     const auto levels = LevelManager::Instance();
     _baseCoins = levels && levels->CurrentLevel() ? levels->CurrentLevel()->CoinReward : COINS_WITHOUT_A_LEVEL;
-    ShowCoins(_baseCoins);
+    CoinText::ShowGain(_coinRewardText, _baseCoins);
     if (!_multiplierWheel) return Pay(_baseCoins);
 
     _multiplierWheel->OnClaimed.Subscribe(this, &LevelCompletePanel::OnMultiplierClaimed);
@@ -84,24 +80,20 @@ void LevelCompletePanel::OfferCoins() {
     _multiplierWheel->StartWheel(_baseCoins);
 }
 
-void LevelCompletePanel::ShowCoins(int amount) {
-    if (_coinRewardText) _coinRewardText->SetText("+" + Format::N0(amount));
-}
-
 void LevelCompletePanel::OnMultiplierClaimed(int finalAmount) {
     _coinsClaimed = true;
     Pay(finalAmount);
-    ShowCoins(finalAmount);
+    CoinText::ShowGain(_coinRewardText, finalAmount);
     if (_claimEffect) _claimEffect->SetActive(true);
 }
 
 void LevelCompletePanel::OnMultiplierAutoNext() {
-    GoOn();
+    if (_flow) _flow->LevelComplete_OnNext();
 }
 
 void LevelCompletePanel::OnNextClicked() {
     if (_multiplierWheel && !_coinsClaimed) Pay(_baseCoins);
-    GoOn();
+    if (_flow) _flow->LevelComplete_OnNext();
     MonetizationServices::Ads::ShowInterstitial("level_complete");
 }
 

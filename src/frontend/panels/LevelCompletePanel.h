@@ -27,7 +27,6 @@ private:
     void OnHide() override;
 
     void OfferCoins();
-    void ShowCoins(int amount);
     void OnMultiplierClaimed(int finalAmount);
     void OnMultiplierAutoNext();
     void OnNextClicked();

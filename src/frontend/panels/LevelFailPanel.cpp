@@ -33,14 +33,13 @@ void LevelFailPanel::OnHide() {
 }
 
 void LevelFailPanel::OnRetryClicked() {
-    if (auto flow = UIFlowController::Instance()) flow->LevelFail_OnRetry();
+    if (_flow) _flow->LevelFail_OnRetry();
     MonetizationServices::Ads::ShowInterstitial("level_fail_retry");
 }
 
 void LevelFailPanel::OnReviveClicked() {
     RewardedAd::Offer("level_fail_revive", this, [this] {
-        const auto flow = UIFlowController::Instance();
-        if (flow && IsVisible()) flow->LevelFail_OnRevive();
+        if (_flow && IsVisible()) _flow->LevelFail_OnRevive();
     });
 }
 

@@ -2,10 +2,10 @@
 
 #include "battle/camera/CameraTargetGroupController.h"
 #include "engine/assets/Fields.h"
-#include "engine/core/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frontend/UIFlowController.h"
+#include "frontend/widgets/CoinText.h"
 #include "frontend/widgets/WorldProgressBar.h"
 #include "monetization/remote/RemoteConfigManager.h"
 #include "progression/CharacterRoster.h"
@@ -18,7 +18,7 @@ void MainMenuPanel::Describe(Fields& fields) {
     fields("_coinBalanceText", _coinBalanceText)("_windParticles", _windParticles)("_progressBar", _progressBar);
     fields.Required("_settingsButton", _settingsButton).Required("_dailyRewardButton", _dailyRewardButton);
     fields.Required("_shopButton", _shopButton).Required("_fightButton", _fightButton);
-    fields("_trainingRoomButton", _trainingRoomButton)("RemoteTest", _remoteTest);
+    fields("_trainingRoomButton", _trainingRoomButton)("RemoteTest", RemoteTest);
 }
 
 void MainMenuPanel::OnCreate() {
@@ -52,10 +52,9 @@ void MainMenuPanel::OnHide() {
 }
 
 void MainMenuPanel::RefreshCoins() {
-    const auto currency = PlayerCurrencyService::Instance();
-    if (!_coinBalanceText || !currency) return;
-    _coinBalanceText->SetText(Format::N0(currency->Balance()));
-    if (_remoteTest) _remoteTest->SetText(std::to_string(RemoteConfigManager::Configuration().FirstInterAd));
+    if (!_coinBalanceText || !PlayerCurrencyService::Instance()) return;
+    CoinText::ShowBalance(_coinBalanceText);
+    if (RemoteTest) RemoteTest->SetText(std::to_string(RemoteConfigManager::Configuration().FirstInterAd));
 }
 
 void MainMenuPanel::RefreshPreview() {

@@ -33,7 +33,7 @@ private:
     Handle<Button> _shopButton;
     Handle<Button> _fightButton;
     Handle<Button> _trainingRoomButton;
-    Handle<Text> _remoteTest;  // a debug label for the remote `FirstInterAd`
+    Handle<Text> RemoteTest;  // a debug label for the remote `FirstInterAd`
 };
 
 }  // namespace vantor

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frontend/RewardedAd.h"
+#include "frontend/widgets/CoinText.h"
 #include "progression/PlayerCurrencyService.h"
 #include "sound/UISFXController.h"
 
@@ -20,7 +21,7 @@ void NotEnoughCoinsPanel::Inject(int shortfall) {
 }
 
 void NotEnoughCoinsPanel::OnCreate() {
-    if (_rewardText) _rewardText->SetText("+" + Format::N0(_coinReward));
+    CoinText::ShowGain(_rewardText, _coinReward);
     _addCoinsButton->OnClick.Subscribe(this, &NotEnoughCoinsPanel::OnAddCoinsClicked);
     _closeButton->OnClick.Subscribe(this, &NotEnoughCoinsPanel::Hide);
 }

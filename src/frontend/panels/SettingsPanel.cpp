@@ -67,13 +67,13 @@ void SettingsPanel::OnHide() {
 void SettingsPanel::OnSaveClicked() {
     Store();
     Apply();
-    if (auto flow = UIFlowController::Instance()) flow->Settings_OnClose();
+    if (_flow) _flow->Settings_OnClose();
 }
 
 void SettingsPanel::OnHomeClicked() {
     _pauseRoutine.Stop();
     ResumeTime();
-    if (auto flow = UIFlowController::Instance()) flow->Settings_OnHome();
+    if (_flow) _flow->Settings_OnHome();
 }
 
 void SettingsPanel::Store() const {

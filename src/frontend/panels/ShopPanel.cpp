@@ -13,6 +13,7 @@
 #include "frontend/UIFlowController.h"
 #include "frontend/UINavigator.h"
 #include "frontend/panels/NotEnoughCoinsPanel.h"
+#include "frontend/widgets/CoinText.h"
 #include "frontend/widgets/FighterIconSlot.h"
 #include "monetization/MonetizationServices.h"
 #include "progression/CharacterDefinition.h"
@@ -31,6 +32,13 @@ int RosterSize() {
     return roster ? static_cast<int>(roster->All().size()) : 0;
 }
 
+void ShowAction(Handle<Button> button, Handle<Text> label, std::string_view text, Color color, bool interactable) {
+    if (label) label->SetText(text);
+    if (!button) return;
+    button->SetInteractable(interactable);
+    button->SetNormalColor(color);
+}
+
 }  // namespace
 
 void ShopPanel::Describe(Fields& fields) {
@@ -42,16 +50,16 @@ void ShopPanel::Describe(Fields& fields) {
     fields("_prevButton", _prevButton)("_nextButton", _nextButton)("_wrapAround", _wrapAround);
     fields("_gridContainer", _gridContainer)("_scrollRect", _scrollRect);
     fields("_scrollCenterDuration", _scrollCenterDuration)("_scrollCenterEase", _scrollCenterEase);
-    fields.Required("_selectButton", _selectButton)("_selectButtonText", _selectButtonText);
+    fields("_selectButton", _selectButton)("_selectButtonText", _selectButtonText);
     fields("_selectNormalColor", _selectNormalColor)("_selectDisabledColor", _selectDisabledColor);
-    fields.Required("_buyButton", _buyButton)("_buyButtonText", _buyButtonText)("_buyNormalColor", _buyNormalColor);
+    fields("_buyButton", _buyButton)("_buyButtonText", _buyButtonText)("_buyNormalColor", _buyNormalColor);
     fields("_notEnoughCoinsID", _notEnoughCoinsID);
 }
 
 void ShopPanel::OnCreate() {
     RouteToFlow(_closeButton, &UIFlowController::Shop_OnClose);
-    _selectButton->OnClick.Subscribe(this, &ShopPanel::OnSelectClicked);
-    _buyButton->OnClick.Subscribe(this, &ShopPanel::OnBuyClicked);
+    if (_selectButton) _selectButton->OnClick.Subscribe(this, &ShopPanel::OnSelectClicked);
+    if (_buyButton) _buyButton->OnClick.Subscribe(this, &ShopPanel::OnBuyClicked);
     if (_prevButton) _prevButton->OnClick.Subscribe(this, [this] { StepPreview(-1); });
     if (_nextButton) _nextButton->OnClick.Subscribe(this, [this] { StepPreview(1); });
 }
@@ -184,26 +192,22 @@ void ShopPanel::OfferCoins(int shortfall) const {
 
 void ShopPanel::RefreshOffer() {
     RefreshActionButtons();
-    const auto currency = PlayerCurrencyService::Instance();
-    if (_coinText && currency) _coinText->SetText(Format::N0(currency->Balance()));
+    CoinText::ShowBalance(_coinText);
 }
 
 void ShopPanel::RefreshActionButtons() {
     if (!_previewedCharacter) return;
     const bool isOwned = _previewedCharacter->IsOwned;
-    _selectButton->Object().SetActive(isOwned);
-    _buyButton->Object().SetActive(!isOwned);
+    if (_selectButton) _selectButton->Object().SetActive(isOwned);
+    if (_buyButton) _buyButton->Object().SetActive(!isOwned);
 
-    if (isOwned) {
-        const auto roster = CharacterRoster::Instance();
-        const bool isSelected = roster && roster->SelectedCharacter() == _previewedCharacter;
-        if (_selectButtonText) _selectButtonText->SetText(isSelected ? "Selected" : "Select");
-        _selectButton->SetInteractable(!isSelected);
-        _selectButton->SetNormalColor(isSelected ? _selectDisabledColor : _selectNormalColor);
+    const auto roster = CharacterRoster::Instance();
+    if (!isOwned) {
+        ShowAction(_buyButton, _buyButtonText, Format::N0(_previewedCharacter->Price), _buyNormalColor, true);
+    } else if (roster && roster->SelectedCharacter() == _previewedCharacter) {
+        ShowAction(_selectButton, _selectButtonText, "Selected", _selectDisabledColor, false);
     } else {
-        if (_buyButtonText) _buyButtonText->SetText(Format::N0(_previewedCharacter->Price));
-        _buyButton->SetInteractable(true);
-        _buyButton->SetNormalColor(_buyNormalColor);
+        ShowAction(_selectButton, _selectButtonText, "Select", _selectNormalColor, true);
     }
 }
 

@@ -58,7 +58,8 @@ void VSScreenPanel::FillEnemySide() {
     const auto levels = LevelManager::Instance();
     if (!levels) return;
     if (levels->IsTrainingRoom()) {
-        FillSide(_enemyAvatar, _enemyNameText, levels->TrainingRoomEnemyAvatar(), levels->TrainingRoomEnemyDisplayName());
+        FillSide(_enemyAvatar, _enemyNameText, levels->TrainingRoomEnemyAvatar(),
+                 levels->TrainingRoomEnemyDisplayName());
     } else if (const LevelDefinition* level = levels->CurrentLevel()) {
         FillSide(_enemyAvatar, _enemyNameText, level->EnemyAvatar, level->EnemyDisplayName);
     }
@@ -82,7 +83,7 @@ Routine VSScreenPanel::BeginLevelLater() {
 
 Routine VSScreenPanel::ShowHudLater() {
     co_await Seconds(_gameplayPanelDelay);
-    if (auto flow = UIFlowController::Instance()) flow->ShowGameplayPanel();
+    if (_flow) _flow->ShowGameplayPanel();
 }
 
 }  // namespace vantor

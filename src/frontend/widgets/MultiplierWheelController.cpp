@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "engine/assets/Fields.h"
-#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frontend/RewardedAd.h"
+#include "frontend/widgets/CoinText.h"
 
 namespace vantor {
 
@@ -65,7 +65,7 @@ void MultiplierWheelController::TurnTo(float angle) {
 }
 
 void MultiplierWheelController::RefreshAmount() {
-    if (_rewardAmountText) _rewardAmountText->SetText("+" + Format::N0(Amount()));
+    CoinText::ShowGain(_rewardAmountText, Amount());
 }
 
 int MultiplierWheelController::Amount() const {
