@@ -41,11 +41,11 @@ void MonetizationHost::OnUpdate() {
 }
 
 void MonetizationHost::OnApplicationPause(bool paused) {
-    Message::Log(Tag::AppCycle, fmt::format("Paused: {}", Format::Bool(paused)));
+    Message::Log(Tag::AppCycle, Format::Bool(paused));
 }
 
 void MonetizationHost::OnApplicationFocus(bool focused) {
-    Message::Log(Tag::AppCycle, fmt::format("Focused: {}", Format::Bool(focused)));
+    Message::Log(Tag::AppCycle, Format::Bool(focused));
 }
 
 void MonetizationHost::OnDestroy() {

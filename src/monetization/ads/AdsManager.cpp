@@ -24,7 +24,6 @@ namespace vantor {
 namespace {
 
 constexpr float SET_UP_DELAY = 2;             // seconds
-constexpr float NEXT_APP_OPEN_DELAY = 10;     // game seconds
 constexpr double LONGEST_LOGGED_WAIT = 1000;  // seconds
 
 struct AdsState {
@@ -35,9 +34,10 @@ struct AdsState {
     bool MRecStatus = false;
     bool BannerWasActive = false;
     bool MRecWasActive = false;
-    bool firstInterstitialReported = false;
-    double InterstitialTimer = 0;              // on the device's clock
-    float AppOpenTimer = NEXT_APP_OPEN_DELAY;  // in game time
+    bool flag = false;                      // the first interstitial of the run has been reported
+    double InterstitialTimer = 0;           // on the device's clock
+    float NextAppOpenDelay = 10;            // game seconds
+    float AppOpenTimer = NextAppOpenDelay;  // in game time
 };
 
 AdsState& State() {
@@ -84,7 +84,7 @@ void WithdrawViews(bool& status, std::string_view warning, void (Unit::*withdraw
 }
 
 void SetUp(const AdUnitsConfiguration& configuration) {
-    State().firstInterstitialReported = false;
+    State().flag = false;
     State().TestAds = configuration.TestAds;
     Networks().Build(configuration);
     AdsManager::ShowAppOpenOnLoad(configuration.ShowAppopenOnLoad);
@@ -207,7 +207,7 @@ void AdsManager::ShowInterstitial(const std::string& placementName, std::functio
     const auto [unit, networkIndex] = Networks().FindReady(&IntersitialAdUnit::HasInterstitial, true);
     if (!unit) return;
 
-    if (!std::exchange(State().firstInterstitialReported, true)) {
+    if (!std::exchange(State().flag, true)) {
         AnalyticsManager::SendEvent("Extras", "FirstInterstitialNetworkIndex", std::to_string(networkIndex));
     }
     ExtendAppOpenTime();
@@ -244,7 +244,7 @@ void AdsManager::ShowAppOpenOnLoad(bool value) {
 }
 
 void AdsManager::ExtendAppOpenTime() {
-    State().AppOpenTimer = Time::Now() + NEXT_APP_OPEN_DELAY;
+    State().AppOpenTimer = Time::Now() + State().NextAppOpenDelay;
 }
 
 void AdsManager::ShowAppOpen() {
@@ -257,7 +257,7 @@ void AdsManager::ShowAppOpen() {
     const bool ready = left < 0;
     Message::Log(Tag::SDK,
                  fmt::format("AppOpen Left: {0}s, isReady: {1}",
-                             Format::Fixed(std::clamp(left, 0.0f, NEXT_APP_OPEN_DELAY), 2), Format::Bool(ready)));
+                             Format::Fixed(std::clamp(left, 0.0f, State().NextAppOpenDelay), 2), Format::Bool(ready)));
     if (!ready) return;
 
     if (AppOpenAdUnit* unit = Networks().FindReady(&AppOpenAdUnit::HasAppOpen, true).unit) {

@@ -45,7 +45,8 @@ void FirebaseTaichiCampaign::CheckTheThresholdForRevenue(double revenue) {
     const double limit = RemoteConfigManager::GetRemoteValue<float>(MAX_VALUE_KEY).Value;
     Message::LogUntagged(fmt::format("RevenueAds:{}", revenue));
 
-    const double currentAccumulatedRevenue = ReadSum(THRESHOLD_SUM) + revenue;
+    const double custom_revenue = ReadSum(THRESHOLD_SUM);
+    const double currentAccumulatedRevenue = custom_revenue + revenue;
     const std::string standing = fmt::format("RevenueAds!:{}:{}", currentAccumulatedRevenue, limit);
     Message::LogUntagged(fmt::format("RevenueAds!:{}", currentAccumulatedRevenue));
     Message::LogUntagged(standing);
@@ -63,14 +64,15 @@ void FirebaseTaichiCampaign::CheckTheImpressionForRevenue(double revenue) {
     Message::LogUntagged(fmt::format("RevenueAds:{}", revenue));
 
     const std::int64_t impressionCount = std::int64_t{Prefs().GetInt(IMPRESSION_COUNT)} + 1;
-    const double stored = ReadSum(IMPRESSION_SUM);
+    const double custom_revenue_forImpressrion = ReadSum(IMPRESSION_SUM);
+    const double currentAccumulatedRevenue_OnImpression = custom_revenue_forImpressrion + revenue;
 
     const bool reached = impressionCount >= limit;
     if (reached) {
-        SendSum("count_ad_impression", "st", stored + revenue);
-        Message::LogUntagged(fmt::format("RevenueAds!:{}:{}", stored, limit));
+        SendSum("count_ad_impression", "st", currentAccumulatedRevenue_OnImpression);
+        Message::LogUntagged(fmt::format("RevenueAds!:{}:{}", custom_revenue_forImpressrion, limit));
     }
-    WriteSum(IMPRESSION_SUM, reached ? 0 : stored + revenue);
+    WriteSum(IMPRESSION_SUM, reached ? 0 : currentAccumulatedRevenue_OnImpression);
     Prefs().SetInt(IMPRESSION_COUNT, reached ? 0 : static_cast<int>(impressionCount));
 }
 

@@ -15,7 +15,8 @@ void AdmobConsentManagement::Initialize(const ConsentConfiguration& settings, UM
 }
 
 void AdmobConsentManagement::ShowPrivacyOptionsForm(Completion onComplete) {
-    ShowPrivacyOptionsInPlace(std::move(onComplete));
+    Service<IConsentPlatform>().ShowPrivacyOptionsForm(
+        SdkCallback::InPlace(AfterPrivacyOptions(std::move(onComplete))));
 }
 
 bool AdmobConsentManagement::PrivacyOptionsRequired() const {

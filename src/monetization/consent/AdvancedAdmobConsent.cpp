@@ -6,6 +6,7 @@
 #include "monetization/ads/AdsManager.h"
 #include "monetization/consent/ConsentManager.h"
 #include "monetization/consent/TcfConsent.h"
+#include "monetization/support/SdkCallback.h"
 
 namespace vantor {
 
@@ -32,7 +33,8 @@ void AdvancedAdmobConsent::Initialize(const ConsentConfiguration& settings, UMPT
 }
 
 void AdvancedAdmobConsent::ShowPrivacyOptionsForm(Completion onComplete) {
-    ShowPrivacyOptionsInPlace(std::move(onComplete));
+    Service<IConsentPlatform>().ShowPrivacyOptionsForm(
+        SdkCallback::InPlace(AfterPrivacyOptions(std::move(onComplete))));
 }
 
 bool AdvancedAdmobConsent::PrivacyOptionsRequired() const {

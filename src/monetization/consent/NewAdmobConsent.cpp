@@ -12,9 +12,8 @@ void NewAdmobConsent::Initialize(const ConsentConfiguration& settings, UMPResult
 }
 
 void NewAdmobConsent::ShowPrivacyOptionsForm(Completion onComplete) {
-    ShowPrivacyOptionsInPlace(SdkCallback::OnMainThread([onComplete](const ServiceError& error) {
-        if (onComplete) onComplete(error);
-    }));
+    Service<IConsentPlatform>().ShowPrivacyOptionsForm(
+        SdkCallback::OnMainThread(AfterPrivacyOptions(std::move(onComplete))));
 }
 
 bool NewAdmobConsent::PrivacyOptionsRequired() const {

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/AppState.h"
 #include "monetization/MonetizationPreferences.h"
 #include "monetization/consent/ConsentManager.h"
 #include "monetization/support/Message.h"
-#include "monetization/support/SdkCallback.h"
+#include "monetization/support/ThreadDispatcher.h"
 
 namespace vantor {
 
@@ -34,11 +33,11 @@ void UpdateAdServingModeAndServices() {
     ThreadDispatcher::Enqueue(ConsentManager::UpdateAllServices);
 }
 
-void ShowPrivacyOptionsInPlace(Completion onComplete) {
-    Service<IConsentPlatform>().ShowPrivacyOptionsForm(SdkCallback::InPlace([onComplete](const ServiceError& error) {
+Completion AfterPrivacyOptions(Completion onComplete) {
+    return [onComplete = std::move(onComplete)](const ServiceError& error) {
         if (!error) UpdateAdServingModeAndServices();
         if (onComplete) onComplete(error);
-    }));
+    };
 }
 
 }  // namespace vantor

@@ -11,7 +11,7 @@ void UpdateAdServingMode();
 /// The TCF check, followed on the main thread by an update of all consent services. Safe on any thread.
 void UpdateAdServingModeAndServices();
 
-/// Shows the privacy options and, unless that fails, passes the answer on. `onComplete` runs on the SDK's thread.
-void ShowPrivacyOptionsInPlace(Completion onComplete);
+/// What follows the privacy options: unless they have failed the answer is passed on, and then `onComplete` is told.
+Completion AfterPrivacyOptions(Completion onComplete);
 
 }  // namespace vantor

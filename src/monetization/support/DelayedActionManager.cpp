@@ -7,13 +7,22 @@
 #include "monetization/support/Message.h"
 
 namespace vantor {
+namespace {
 
-double PerformantParallelActions::ActionData::Elapsed() const {
-    return Service<IClock>().Seconds() - addedAt;
+struct DelayedActionState {
+    PerformantParallelActions actionService;
+};
+
+}  // namespace
+
+PerformantParallelActions::Stopwatch::Stopwatch() : _start(Service<IClock>().Seconds()) {}
+
+double PerformantParallelActions::Stopwatch::Elapsed() const {
+    return Service<IClock>().Seconds() - _start;
 }
 
 void PerformantParallelActions::ActionData::Invoke() const {
-    const auto milliseconds = static_cast<std::int64_t>(Elapsed() * 1000);
+    const auto milliseconds = static_cast<std::int64_t>(stopwatch.Elapsed() * 1000);
     LogAction(fmt::format("Invoking action '{0}', Elapsed {1} milliseconds", actionName, milliseconds));
     action();
 }
@@ -24,7 +33,7 @@ void PerformantParallelActions::ActionData::LogAction(const std::string& line) c
 
 void PerformantParallelActions::AddAction(std::function<void()> action, float delay, std::string actionName) {
     if (!action) return;
-    ActionData entry{std::move(action), delay, std::move(actionName), Service<IClock>().Seconds()};
+    ActionData entry{std::move(action), delay, std::move(actionName), Stopwatch()};
     entry.LogAction(fmt::format("Added action '{0}' to be invoked after {1}s delay", entry.actionName, delay));
     _delayedActions.push_back(std::move(entry));
 }
@@ -32,7 +41,7 @@ void PerformantParallelActions::AddAction(std::function<void()> action, float de
 void PerformantParallelActions::Tick() {
     for (auto i = std::ssize(_delayedActions) - 1; i >= 0; --i) {
         const auto entry = _delayedActions.begin() + i;
-        if (entry->Elapsed() < entry->delay) continue;
+        if (entry->stopwatch.Elapsed() < entry->delay) continue;
 
         // Out of the list first: the action may throw, or make the list grow.
         const ActionData due = std::move(*entry);
@@ -42,11 +51,11 @@ void PerformantParallelActions::Tick() {
 }
 
 void DelayedActionManager::Add(std::function<void()> action, float delay, std::string name) {
-    AppState<PerformantParallelActions>().AddAction(std::move(action), delay, std::move(name));
+    AppState<DelayedActionState>().actionService.AddAction(std::move(action), delay, std::move(name));
 }
 
 ITickable& DelayedActionManager::GetTickable() {
-    return AppState<PerformantParallelActions>();
+    return AppState<DelayedActionState>().actionService;
 }
 
 }  // namespace vantor

@@ -26,15 +26,24 @@ public:
 private:
     static constexpr std::size_t INITIAL_CAPACITY = 8;
 
-    struct ActionData {
+    /// Runs on the device's clock from its creation.
+    class Stopwatch {
+    public:
+        Stopwatch();
         double Elapsed() const;
+
+    private:
+        double _start;  // seconds
+    };
+
+    struct ActionData {
         void Invoke() const;
         void LogAction(const std::string& line) const;
 
         std::function<void()> action;
         float delay;  // seconds
         std::string actionName;
-        double addedAt;
+        Stopwatch stopwatch;
     };
 
     std::vector<ActionData> _delayedActions;

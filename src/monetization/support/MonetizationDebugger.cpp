@@ -8,14 +8,12 @@ namespace vantor {
 
 namespace {
 
-constexpr float LIFETIME = 10;         // game seconds
-constexpr Vec2 HIT_AREA{0.2f, 0.25f};  // shares of the screen's width and height
-constexpr Color TRANSPARENT = WHITE.WithAlpha(0);
+constexpr float LIFETIME = 10;  // game seconds
 
 }  // namespace
 
 void MonetizationDebugger::OnCreate() {
-    bottomRight = {Screen::Size() * (1.0f - HIT_AREA), Screen::Size()};
+    bottomRight = {Screen::Size() * (1.0f - Vec2(width, height)), Screen::Size()};
     Gui::Current().OnPass.Subscribe(this, &MonetizationDebugger::OnGUI);
 }
 
@@ -24,7 +22,7 @@ void MonetizationDebugger::OnStart() {
 }
 
 void MonetizationDebugger::OnGUI(Gui& gui) {
-    if (gui.Button(bottomRight, "Use Logs", TRANSPARENT) && ++logsCount == REQUIRED_TAPS) {
+    if (gui.Button(bottomRight, "Use Logs", transparent) && ++logsCount == REQUIRED_TAPS) {
         MonetizationConstants::EnableLogs();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 namespace vantor {
@@ -12,6 +13,10 @@ public:
     static constexpr int REQUIRED_TAPS = 7;
 
 private:
+    static constexpr float width = 0.2f;  // of the hit area, in shares of the screen
+    static constexpr float height = 0.25f;
+    static constexpr Color transparent = WHITE.WithAlpha(0);
+
     void OnCreate() override;
     void OnStart() override;
     void OnGUI(Gui& gui);

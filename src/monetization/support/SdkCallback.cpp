@@ -15,6 +15,11 @@ struct GateState {
 
 }  // namespace
 
+void CallbackGate::Close() {
+    _open = false;
+    while (const int passing = _passing) _passing.wait(passing);
+}
+
 std::shared_ptr<CallbackGate> SdkCallback::CurrentGate() {
     return AppState<GateState>().gate;
 }

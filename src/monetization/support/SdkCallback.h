@@ -1,33 +1,40 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
-#include <mutex>
-#include <shared_mutex>
 #include <type_traits>
 
 #include "monetization/support/ThreadDispatcher.h"
 
 namespace vantor {
 
-/// Lets callbacks into the package until it shuts down.
+/// Lets callbacks into the package until it shuts down. One that is passing may pass again, as a wrapped handler does
+/// when it calls another.
 class CallbackGate {
 public:
     template <class Work>
     void Pass(const Work& work) {
-        const std::shared_lock lock(_mutex);
+        const Passage passage(_passing);
         if (_open) work();
     }
 
-    /// Waits for the callbacks that are passing. These two are for the main thread.
-    void Close() {
-        const std::lock_guard lock(_mutex);
-        _open = false;
-    }
+    /// Waits for the callbacks that are passing, and so is not for one of them to call.
+    void Close();
     bool IsOpen() const { return _open; }
 
 private:
-    std::shared_mutex _mutex;
-    bool _open = true;
+    /// Counts a callback for as long as it passes.
+    struct Passage {
+        explicit Passage(std::atomic<int>& passing) : count(passing) { ++count; }
+        ~Passage() {
+            if (--count == 0) count.notify_all();
+        }
+
+        std::atomic<int>& count;
+    };
+
+    std::atomic<int> _passing = 0;
+    std::atomic<bool> _open = true;
 };
 
 /// Every callback that the package hands to an SDK is wrapped here. The SDKs keep them for as long as they like, and

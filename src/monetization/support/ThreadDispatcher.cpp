@@ -11,6 +11,10 @@ namespace vantor {
 
 namespace {
 
+struct DispatcherState {
+    CustomDispatcher dispatcher;
+};
+
 void Report(const std::exception& exception) {
     Message::LogException(Tag::Dispatcher, exception);
     if (auto* metrics = FindService<IAppMetrics>()) metrics->ReportUnhandledException(exception);
@@ -49,11 +53,11 @@ void CustomDispatcher::Tick() {
 }
 
 void ThreadDispatcher::Enqueue(std::function<void()> action) {
-    AppState<CustomDispatcher>().Enqueue(std::move(action));
+    AppState<DispatcherState>().dispatcher.Enqueue(std::move(action));
 }
 
 ITickable& ThreadDispatcher::GetTickable() {
-    return AppState<CustomDispatcher>();
+    return AppState<DispatcherState>().dispatcher;
 }
 
 }  // namespace vantor

@@ -9,17 +9,17 @@ namespace vantor {
 namespace {
 
 struct FirstTouch {
-    bool awaited = true;
+    bool flag = true;  // it has yet to come
 };
 
 }  // namespace
 
 void AvoidAppOpen::OnStart() {
-    Object().SetActive(AppState<FirstTouch>().awaited);
+    Object().SetActive(AppState<FirstTouch>().flag);
 }
 
 void AvoidAppOpen::OnUpdate() {
-    bool& awaited = AppState<FirstTouch>().awaited;
+    bool& awaited = AppState<FirstTouch>().flag;
     if (!awaited || !Pointer::Current().IsTouching()) return;
     awaited = false;
     Object().SetActive(false);
