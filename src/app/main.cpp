@@ -20,11 +20,15 @@ int Play(GameSettings settings) {
     const Engine& engine = game.GetEngine();
 
     FramePacer pacer;
-    while (!engine.HasFailed()) {
+    for (bool isFirst = true; !engine.HasFailed(); isFirst = false) {
         const float seconds = pacer.WaitForFrame(engine.TargetFrameRate());
         if (!window.PumpEvents()) return EXIT_SUCCESS;
         game.RunFrame(seconds);
         if (!engine.IsInBackground()) window.Present();
+        if (isFirst) {
+            window.Finish();
+            Log::Info("[Game] First frame shown.");
+        }
     }
     return EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "allocations/AllocationCount.h"
 #include "battle/DuelFixture.h"
 #include "battle/enemy/DifficultySettings.h"
 #include "battle/enemy/EnemyPatternSelector.h"
@@ -7,7 +8,6 @@
 #include "battle/line/AnchorPoint.h"
 #include "engine/core/Enum.h"
 #include "platform/OpenCvInference.h"
-#include "playtest/AllocationCount.h"
 #include "playtest/Bot.h"
 #include "playtest/StrokeShapes.h"
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "playtest/AllocationCount.h"
+#include "allocations/AllocationCount.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 

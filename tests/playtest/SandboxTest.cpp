@@ -2,11 +2,11 @@
 
 #include <sstream>
 
+#include "allocations/AllocationCount.h"
 #include "battle/fighter/Health.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "playtest/AllocationCount.h"
 #include "playtest/Script.h"
 
 namespace vantor {

@@ -28,10 +28,12 @@ void Recognition(benchmark::State& state, bool withClassifier) {
     const std::vector<Vec3> stroke = DrawnOval();
 
     for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(recognizer.Recognize(stroke, "Right Hand"));
+    state.counters[withClassifier ? "recognize_us" : "recognize_heuristic_us"] = {
+        1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 
-BENCHMARK_CAPTURE(Recognition, Neural, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Recognition, Heuristic, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Recognition, Neural, true);
+BENCHMARK_CAPTURE(Recognition, Heuristic, false);
 
 }  // namespace
 }  // namespace vantor

@@ -38,6 +38,7 @@ void Driver::Step() {
     _clock.Advance(FRAME);
     _game->RunFrame(FRAME);
     if (_settings.video == Video::EveryFrame) _window->Finish();
+    AfterFrame.Raise();
     ThrowOnError();
 }
 

@@ -69,6 +69,9 @@ public:
     /// Raised before each frame, for whoever plays alongside the script.
     Event<> BeforeFrame;
 
+    /// Raised when the frame has been run and drawn, for whoever measures it.
+    Event<> AfterFrame;
+
 private:
     void Record(const LogLine& line);
     void ThrowOnError();

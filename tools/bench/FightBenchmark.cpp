@@ -1,0 +1,84 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/SteadyAllocations.h"
+#include "platform/gl/RenderTarget.h"
+#include "platform/gl/ShaderProgram.h"
+#include "platform/gl/VertexBuffer.h"
+
+namespace vantor {
+namespace {
+
+/// Glacier 4: three enemies at once, snow and height fog. The `Levels` benchmark shows that it is the slowest.
+constexpr CampaignPlace BUSIEST{3, 3};
+
+constexpr int BARE_FRAMES = 300;
+
+/// A clear and one full-screen textured pass.
+std::vector<double> TimeBareFrames(glm::ivec2 size) {
+    Texture picture(size);
+    picture.Upload({0, 0}, size, std::vector<std::uint32_t>(size.x * size.y, 0xFF8040C0).data());
+    const ShaderProgram copy("shaders/Copy.glsl");
+    std::vector<double> frames;
+    for (int frame = 0; frame < BARE_FRAMES; ++frame) {
+        const Stopwatch stopwatch;
+        RenderTarget::BindWindow(size);
+        glDisable(GL_BLEND);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        copy.Use();
+        picture.Bind();
+        DrawFullscreen();
+        glFinish();
+        frames.push_back(stopwatch.Milliseconds());
+    }
+    return frames;
+}
+
+void Simulation(benchmark::State& state) {
+    MeasuredGame game(Video::Off, BUSIEST);
+    game.ReachFight();
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto once : state) frames = game.TimeFrames([&] { game.Fight(); });
+    state.counters["sim_ms_median"] = Median(frames);
+    state.counters["sim_ms_p99"] = Percentile(frames, 99);
+}
+
+void Frames(benchmark::State& state) {
+    MeasuredGame game(Video::EveryFrame, BUSIEST);
+    game.ReachFight();
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto once : state) frames = game.TimeFrames([&] { game.Fight(); });
+    state.counters["peak_rss_mb"] = PeakResidentMegabytes();
+
+    const double bare = Median(TimeBareFrames(game.GetDriver().ScreenSize()));
+    state.counters["frame_ms_median"] = Median(frames);
+    state.counters["frame_ms_p99"] = Percentile(frames, 99);
+    state.counters["bare_frame_ms"] = bare;
+    state.counters["frame_ratio"] = Median(frames) / bare;
+}
+
+void Allocations(benchmark::State& state) {
+    MeasuredGame game(Video::EveryFrame, BUSIEST);
+    game.ReachFight();
+    const SteadyAllocations allocations(game);
+    for ([[maybe_unused]] auto once : state) game.Fight();
+    state.counters["steady_allocations"] = static_cast<double>(allocations.MostInAFrame());
+    state.counters["steady_frames"] = static_cast<double>(allocations.Frames());
+}
+
+/// The first seconds of one level's fight, for finding the busiest.
+void Levels(benchmark::State& state) {
+    const CampaignPlace place{static_cast<int>(state.range(0)) - 1, static_cast<int>(state.range(1)) - 1};
+    MeasuredGame game(Video::EveryFrame, place);
+    game.ReachFight();
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto once : state) frames = game.TimeFrames([&] { game.GetDriver().Wait(5); });
+    state.counters[fmt::format("world_{}_level_{}_ms", state.range(0), state.range(1))] = Median(frames);
+}
+
+BENCHMARK(Simulation)->Iterations(1);
+BENCHMARK(Frames)->Iterations(1);
+BENCHMARK(Allocations)->Iterations(1);
+BENCHMARK(Levels)->ArgsProduct({{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}})->Iterations(1);
+
+}  // namespace
+}  // namespace vantor
