@@ -7,7 +7,8 @@
 namespace vantor {
 
 void HeightFogZone::Describe(Fields& fields) {
-    fields("color", _color)("startHeight", _startHeight)("endHeight", _endHeight).InRange("density", _density, 0, 1);
+    fields("_color", _color)("_startHeight", _startHeight)("_endHeight", _endHeight);
+    fields.InRange("_density", _density, 0, 1);
 }
 
 // Written each frame, because the arena that this one replaces may be disabled after this one is enabled.

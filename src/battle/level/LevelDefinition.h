@@ -10,7 +10,7 @@ namespace vantor {
 
 class Sprite;
 class Template;
-struct DifficultySettings;
+class DifficultySettings;
 
 enum class SpawnMode { AllAtOnce, Waves };
 

@@ -30,11 +30,11 @@ void Animator::FadeThrough(float seconds, Change change) {
 }
 
 void Animator::Describe(Fields& fields) {
-    fields("_states", _states)("_startState", _startState)("_speed", _speed);
-    fields("_applyRootMotion", _applyRootMotion)("_switchesStance", _switchesStance);
-    fields.Check(_states != nullptr, "_states", "is missing");
-    fields.Check(HasState(_startState), "_startState", "is not one of the states");
-    fields.Check(_speed >= 0, "_speed", "must not be negative");
+    fields("states", _states)("startState", _startState)("speed", _speed);
+    fields("applyRootMotion", _applyRootMotion)("switchesStance", _switchesStance);
+    fields.Check(_states != nullptr, "states", "is missing");
+    fields.Check(HasState(_startState), "startState", "is not one of the states");
+    fields.Check(_speed >= 0, "speed", "must not be negative");
 }
 
 void Animator::CrossFade(std::string_view state, float seconds) {
@@ -175,7 +175,7 @@ Pose Animator::BlendedPose() const {
     if (_fade.elapsed >= _fade.duration) return target;
 
     const float progress = SmoothStep(_fade.elapsed / _fade.duration);
-    Pose pose = Blend(_fade.from, target, progress);
+    Pose pose = BlendPoses(_fade.from, target, progress);
     LiftSteppingFeet(pose, _fade.from, target, progress);
     return pose;
 }

@@ -19,7 +19,7 @@ struct AnimatorState;
 /// frame is. One that no target knows is logged as an error; an object without any target, such as a preview, only
 /// plays. A state that has been left makes no more calls.
 ///
-/// With `_switchesStance` the figure leads with its other side while it faces -x, so that its chest stays open to the
+/// With "switchesStance" the figure leads with its other side while it faces -x, so that its chest stays open to the
 /// camera. A move of the right hand is still made with the right hand.
 ///
 /// Disabled, it lets go of the bones and forgets its state. Enabled again, it begins with the start state or with the

@@ -76,7 +76,7 @@ Quat PoseRotation(Vec3 angles) {
     return AngleAxis(angles.x, RIGHT) * AngleAxis(angles.z, FORWARD) * AngleAxis(angles.y, UP);
 }
 
-Pose Blend(const Pose& from, const Pose& to, float progress) {
+Pose BlendPoses(const Pose& from, const Pose& to, float progress) {
     Pose::Channels channels = from.ToChannels();
     const Pose::Channels goal = to.ToChannels();
     for (std::size_t i = 0; i < channels.size(); ++i) channels[i] += (goal[i] - channels[i]) * progress;

@@ -45,8 +45,7 @@ struct Pose {
     using Channels = std::array<float, CHANNEL_COUNT>;
 
     float travel = 0;  // root motion: how far forward the figure has come since the start of its clip
-    float leap =
-        0;  // the part of its height that the figure gives up when its object is already that far off the floor
+    float leap = 0;    // height that the figure gives up when its object is already that far off the floor
     Vec3 position{0};  // of the hips
     Vec3 turn{0};      // of all the rest of the pose about the hips, for spins and flips
     Vec3 hips{0};
@@ -70,7 +69,7 @@ struct Pose {
 Quat PoseRotation(Vec3 angles);
 
 /// The pose `progress` of the way between two; beyond 1 it overshoots.
-Pose Blend(const Pose& from, const Pose& to, float progress);
+Pose BlendPoses(const Pose& from, const Pose& to, float progress);
 
 /// Turns a slide into a step: in `between`, raises each foot that stands at one place in `from` and another in `to`.
 void LiftSteppingFeet(Pose& between, const Pose& from, const Pose& to, float progress);

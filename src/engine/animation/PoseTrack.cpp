@@ -45,7 +45,7 @@ Pose PoseTrack::Between(std::size_t index, float time) const {
     const Key& from = _keys[index];
     const Key& to = _keys[index + 1];
     const float progress = Eased(to.ease, (time - from.time) / (to.time - from.time));
-    Pose pose = to.ease == KeyEase::Smooth ? Spline(index, progress) : Blend(from.pose, to.pose, progress);
+    Pose pose = to.ease == KeyEase::Smooth ? Spline(index, progress) : BlendPoses(from.pose, to.pose, progress);
     LiftSteppingFeet(pose, from.pose, to.pose, progress);
     return pose;
 }
@@ -56,7 +56,7 @@ Pose PoseTrack::Spline(std::size_t index, float t) const {
     const Pose::Channels arriving = Slopes(index + 1);
 
     // A cubic Hermite curve, as a smooth step plus the pull of the two slopes.
-    Pose::Channels channels = Blend(_keys[index].pose, _keys[index + 1].pose, SmoothStep(t)).ToChannels();
+    Pose::Channels channels = BlendPoses(_keys[index].pose, _keys[index + 1].pose, SmoothStep(t)).ToChannels();
     for (std::size_t i = 0; i < channels.size(); ++i) {
         channels[i] += duration * t * (1 - t) * (leaving[i] * (1 - t) - arriving[i] * t);
     }

@@ -4,6 +4,7 @@ namespace vantor {
 
 class TypeRegistry;
 
+/// Materials, meshes and the components that draw.
 void RegisterGraphicsTypes(TypeRegistry& types);
 
 }  // namespace vantor

@@ -23,7 +23,7 @@ enum class Shadows {
 /// How finely a mesh is divided.
 enum class Fineness {
     Full,
-    Distant,  // as good as full while a metre covers no more than about 120 pixels
+    Distant,  // as good as full while a metre covers no more than about 80 pixels
     Shadow,   // good enough for a blurred shadow
 };
 

@@ -9,8 +9,8 @@ namespace vantor {
 
 void BoxCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields("_center", _center)("_size", _size);
-    fields.Check(_size.x > 0 && _size.y > 0 && _size.z > 0, "_size", "must be positive");
+    fields("center", _center)("size", _size);
+    fields.Check(_size.x > 0 && _size.y > 0 && _size.z > 0, "size", "must be positive");
 }
 
 std::unique_ptr<btConvexShape> BoxCollider::BuildShape(Vec3 scale) const {

@@ -9,8 +9,8 @@ namespace vantor {
 
 void CapsuleCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
-    fields("_from", _from)("_to", _to)("_radius", _radius);
-    fields.Check(_radius > 0, "_radius", "must be positive");
+    fields("from", _from)("to", _to)("radius", _radius);
+    fields.Check(_radius > 0, "radius", "must be positive");
 }
 
 std::unique_ptr<btConvexShape> CapsuleCollider::BuildShape(Vec3 scale) const {

@@ -9,7 +9,7 @@
 namespace vantor {
 
 void Collider::Describe(Fields& fields) {
-    fields("_isTrigger", _isTrigger);
+    fields("isTrigger", _isTrigger);
 }
 
 void Collider::SetTrigger(bool isTrigger) {

@@ -12,10 +12,10 @@ constexpr float QUARTER_TURN = 90;
 }  // namespace
 
 void Joint::Describe(Fields& fields) {
-    fields("_minAngles", _minAngles)("_maxAngles", _maxAngles)("_friction", _friction);
-    fields.Check(glm::min(_minAngles, _maxAngles) == _minAngles, "_maxAngles", "must not be below _minAngles");
-    fields.Check(_minAngles.y > -QUARTER_TURN, "_minAngles", "must be above -90 about y");
-    fields.Check(_maxAngles.y < QUARTER_TURN, "_maxAngles", "must be below 90 about y");
+    fields("minAngles", _minAngles)("maxAngles", _maxAngles)("friction", _friction);
+    fields.Check(glm::min(_minAngles, _maxAngles) == _minAngles, "maxAngles", "must not be below minAngles");
+    fields.Check(_minAngles.y > -QUARTER_TURN, "minAngles", "must be above -90 about y");
+    fields.Check(_maxAngles.y < QUARTER_TURN, "maxAngles", "must be below 90 about y");
 }
 
 void Joint::OnCreate() {

@@ -6,9 +6,9 @@
 namespace vantor {
 
 void RigidBody::Describe(Fields& fields) {
-    fields("_mass", _mass)("_friction", _friction)("_isKinematic", _isKinematic);
-    fields.InRange("_linearDamping", _linearDamping, 0, 1).InRange("_angularDamping", _angularDamping, 0, 1);
-    fields.Check(_mass > 0, "_mass", "must be positive");
+    fields("mass", _mass)("friction", _friction)("isKinematic", _isKinematic);
+    fields.InRange("linearDamping", _linearDamping, 0, 1).InRange("angularDamping", _angularDamping, 0, 1);
+    fields.Check(_mass > 0, "mass", "must be positive");
 }
 
 void RigidBody::SetKinematic(bool isKinematic) {

@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(HeightFogZoneTest, FogsTheCameraOnlyWhileAMistyArenaIsShown) {
-    SceneObject& first = Spawn(R"({"components": {"HeightFogZone": {"density": 0.5, "endHeight": -1}}})");
+    SceneObject& first = Spawn(R"({"components": {"HeightFogZone": {"_density": 0.5, "_endHeight": -1}}})");
     RunFrames(1);
     Spawn(R"({"extends": "scenes/CameraRig"})");
     const auto effect = Camera::Main()->Sibling<VerticalFogEffect>();

@@ -43,7 +43,7 @@ protected:
         WriteAsset("Stand.json", STAND);
         WriteAsset("Sink.json", SINK);
         WriteAsset("States.json", STATES);
-        root = &Spawn(R"({"children": {"Model": {"components": {"Animator": {"_states": "States"}},
+        root = &Spawn(R"({"children": {"Model": {"components": {"Animator": {"states": "States"}},
                           "children": {"Skeleton": {"extends": "fighters/Skeleton"}}}}})");
         animator = root->GetInChildren<Animator>();
         events = &animator->Object().Add<EventRecorder>();
@@ -203,7 +203,7 @@ TEST_F(AnimatorTest, FaultyAssetsAreRefused) {
         {R"("clip": {"extends": "Sink", "events": [{"time": 1, "call": "B"}, {"time": 0, "call": "A"}]})", "order"},
     };
     for (const auto& [state, complaint] : cases) {
-        const std::string json = R"({"components": {"Animator": {"_states": {"states": {"Idle": {)" + state + "}}}}}}";
+        const std::string json = R"({"components": {"Animator": {"states": {"states": {"Idle": {)" + state + "}}}}}}";
         EXPECT_THAT([&] { Spawn(json); }, testing::ThrowsMessage<AssetError>(HasSubstr(complaint)));
     }
 }

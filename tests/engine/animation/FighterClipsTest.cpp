@@ -22,7 +22,7 @@ protected:
     static constexpr float STEP = 1.0f / 240;
 
     FighterClipsTest()
-        : model(Spawn(R"({"components": {"Animator": {"_states": "clips/Fighter", "_switchesStance": true}},
+        : model(Spawn(R"({"components": {"Animator": {"states": "clips/Fighter", "switchesStance": true}},
                           "children": {"Skeleton": {"extends": "fighters/Skeleton"}}})")),
           animator(*model.Get<Animator>()),
           events(model.Add<EventRecorder>()),

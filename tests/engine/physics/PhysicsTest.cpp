@@ -17,12 +17,12 @@ class PhysicsTest : public EngineTest {
 protected:
     SceneObject& Floor() {
         return Spawn(
-            R"({"layer": "Ground", "components": {"BoxCollider": {"_center": [0, -1, 0], "_size": [60, 2, 60]}}})");
+            R"({"layer": "Ground", "components": {"BoxCollider": {"center": [0, -1, 0], "size": [60, 2, 60]}}})");
     }
 
     /// A ball of radius 0.5 whose entries are noted in `entries`.
     SceneObject& Trigger(std::string name, float x) {
-        SceneObject& ball = Spawn(R"({"components": {"CapsuleCollider": {"_isTrigger": true}}})");
+        SceneObject& ball = Spawn(R"({"components": {"CapsuleCollider": {"isTrigger": true}}})");
         ball.SetName(name);
         ball.SetPosition(RIGHT * x);
         ball.Get<Collider>()->OnTriggerEnter.Subscribe(
@@ -106,7 +106,7 @@ TEST_F(PhysicsTest, AMeshColliderIsTheHullOfItsVertices) {
 TEST_F(PhysicsTest, APushedBodyMovesEveryFrameAndComesToRestOnTheFloor) {
     Floor();
     SceneObject& box = Spawn(R"({"position": [0, 3, 0], "components": {
-        "BoxCollider": {}, "RigidBody": {"_mass": 2, "_linearDamping": 0}}})");
+        "BoxCollider": {}, "RigidBody": {"mass": 2, "linearDamping": 0}}})");
     box.Get<RigidBody>()->AddImpulse(RIGHT * 6.0f);
     RunFrames(3);
     for (int frame = 0; frame < 20; ++frame) {
@@ -131,10 +131,10 @@ TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
     for (const auto& [push, angles] :
          {Case{-FORWARD, {60, 0, 0}}, Case{FORWARD, {-10, 0, 0}}, Case{RIGHT, {0, 0, 40}}, Case{-RIGHT, {0, 0, -20}}}) {
         SceneObject& anchor = Spawn(R"({
-            "components": {"CapsuleCollider": {}, "RigidBody": {"_isKinematic": true}},
+            "components": {"CapsuleCollider": {}, "RigidBody": {"isKinematic": true}},
             "children": {"Limb": {"position": [0, -0.3, 0], "components": {
-                "CapsuleCollider": {"_to": [0, -1, 0], "_radius": 0.1}, "RigidBody": {},
-                "Joint": {"_minAngles": [-10, 0, -20], "_maxAngles": [60, 0, 40], "_friction": 6}}}}})");
+                "CapsuleCollider": {"to": [0, -1, 0], "radius": 0.1}, "RigidBody": {},
+                "Joint": {"minAngles": [-10, 0, -20], "maxAngles": [60, 0, 40], "friction": 6}}}}})");
         SceneObject& limb = *anchor.Find("Limb");
         for (int frame = 0; frame < 90; ++frame) {
             limb.Get<RigidBody>()->AddImpulse(push);
