@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/fighter/CombatController.h"
 #include "battle/fighter/GravityFaller.h"
 #include "battle/fighter/Health.h"
 #include "battle/fighter/MovementBounds.h"
@@ -28,11 +27,6 @@ bool IsDead(const SceneObject& fighter) {
     return health && health->IsDead();
 }
 
-bool IsAboutToHit(const SceneObject& fighter) {
-    const auto* combat = fighter.Get<CombatController>();
-    return combat && combat->AttackPriority() > 0 && !combat->HasHitThisAttack();
-}
-
 }  // namespace
 
 void CombatantSpacing::Describe(Fields& fields) {
@@ -49,8 +43,7 @@ void CombatantSpacing::OnCreate() {
 
 void CombatantSpacing::OnLateUpdate() {
     if ((_gravityFaller && !_gravityFaller->IsGrounded()) || (_lineFollower && _lineFollower->IsAttacking())) return;
-    // Giving way to a blow that is still on its way would dodge it, however well it was aimed.
-    const bool givesWay = _player && !IsDead(*_player) && !IsDead(Object()) && !IsAboutToHit(*_player);
+    const bool givesWay = _player && !IsDead(*_player) && !IsDead(Object());
     const float toGo = givesWay ? DistanceToGo() : 0;
     if (toGo != 0) Object().SetPosition(Object().Position() + RIGHT * toGo * Clamp01(_pushSpeed * Time::Delta()));
     SetSteppingBack(std::abs(toGo) > ARRIVAL_TOLERANCE);

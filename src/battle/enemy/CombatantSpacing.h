@@ -11,8 +11,7 @@ class GravityFaller;
 class LineFollower;
 
 /// Eases an enemy that is neither falling nor travelling away from the player, so that the two never stand inside each
-/// other. It stays within its bounds, stands its ground until the player's blow has landed or missed, and lets its step
-/// back take the place of no animation but the idle one.
+/// other. It stays within its bounds, and lets its step back take the place of no animation but the idle one.
 class CombatantSpacing final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -146,8 +146,7 @@ Vec3 LineFollower::Constrain(Vec3 position) const {
 void LineFollower::OnAttackEnd() {
     SetRootMotion(false);
     EndAttack();
-    // A run that outlasts its clip starts the fall itself when it ends.
-    if (!_active) BeginFall();
+    BeginFall();
     ResumeFacing();
 }
 

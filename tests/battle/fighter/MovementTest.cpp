@@ -79,15 +79,12 @@ TEST_F(MovementTest, SteppingBackCutsNeitherAHitNorAnAttackShort) {
     EXPECT_EQ(Enemy<Animator>().StateName(), "HammerFistRight");
 }
 
-TEST_F(MovementTest, AnEnemyGivesWayOnlyOnceTheBlowHasLanded) {
-    StartDuel(0, 3);
+TEST_F(MovementTest, AnEnemyGivesWayInProportionToTheOverlapEvenBeforeABlow) {
+    StartDuel(0, 3, "{}", R"({"CombatantSpacing": {"_minDistance": 1.5, "_pushSpeed": 3}})");
     Player<CombatController>().BeginAttack(1);
-    Player().SetPosition(RIGHT * 2.0f + UP * 3.0f);
-    RunSeconds(0.3f);
-    EXPECT_EQ(Enemy().Position().x, 3);
-    Player<CombatController>().RegisterHit();
-    RunSeconds(0.3f);
-    EXPECT_GT(Enemy().Position().x, 3.4f);
+    Player().SetPosition(RIGHT * 2.5f + UP * 3.0f);
+    RunFrames(1);
+    EXPECT_NEAR(Enemy().Position().x, 3 + 3 * FRAME, 1e-4);
 }
 
 TEST_F(MovementTest, OnlyThePlayersActivatorSwitchesDrawing) {
