@@ -1,0 +1,86 @@
+#include "platform/painter/UIPainter.h"
+
+#include "engine/core/Screen.h"
+#include "platform/Window.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+constexpr glm::ivec2 SIZE{270, 480};  // a pixel to four canvas units
+constexpr glm::ivec3 BLANK{0, 0, 0};
+constexpr glm::ivec3 RED{255, 0, 0};
+constexpr glm::ivec3 BLUE{0, 0, 255};
+
+class UIPainterTest : public EngineTest {
+protected:
+    UIPainterTest() {
+        Screen::SetSize(SIZE);
+        WriteAsset("frame.svg", R"(<svg width="120" height="120" data-border="40 40 40 40">
+            <rect width="120" height="120" fill="#f00"/><rect x="32" y="32" width="56" height="56" fill="#00f"/></svg>)");
+    }
+
+    void Paint(const std::string& children) {
+        Spawn(R"({"components": {"Canvas": {}}, "children": )" + children + "}");
+        RenderTarget::BindWindow(SIZE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        painter.Paint();
+    }
+
+    static glm::ivec3 PixelAt(int x, int y) {
+        std::uint8_t bytes[4];
+        glReadPixels(x, SIZE.y - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+        return {bytes[0], bytes[1], bytes[2]};
+    }
+
+    /// The rectangle round the pixels of exactly that colour.
+    static Rect BoundsOf(glm::ivec3 color) {
+        Rect bounds{Vec2(SIZE), Vec2(0)};
+        for (int y = 0; y < SIZE.y; ++y) {
+            for (int x = 0; x < SIZE.x; ++x) {
+                if (PixelAt(x, y) != color) continue;
+                bounds = {glm::min(bounds.min, Vec2(x, y)), glm::max(bounds.max, Vec2(x + 1, y + 1))};
+            }
+        }
+        return bounds;
+    }
+
+    Window window{SIZE};
+    UIPainter painter;
+};
+
+TEST_F(UIPainterTest, ASlicedSpriteKeepsItsBordersWhenPartlyFilled) {
+    Paint(R"({"Bar": {"components": {"Image": {"sprite": "frame.svg", "fill": 0.5, "fillFrom": "Top"}}}})");
+    EXPECT_EQ(PixelAt(4, 100), RED);
+    EXPECT_EQ(PixelAt(12, 100), BLUE);
+    EXPECT_EQ(PixelAt(135, 236), RED);
+    EXPECT_EQ(PixelAt(135, 244), BLANK);
+}
+
+TEST_F(UIPainterTest, AScrollWindowClipsItsContent) {
+    Paint(R"({"Window": {
+        "components": {"Rect": {"anchor": "TopLeft", "size": [400, 200]}, "ScrollRect": {"content": "Content"}},
+        "children": {"Content": {"components": {"Rect": {"size": [4000, 4000]}, "Image": {"color": "#ff0000"}}}}}})");
+    EXPECT_EQ(BoundsOf(RED).min, Vec2(0));
+    EXPECT_EQ(BoundsOf(RED).max, Vec2(100, 50));
+}
+
+TEST_F(UIPainterTest, TextIsCentredWithinAnEvenOutline) {
+    Paint(R"({"Word": {"components": {"Text":
+        {"text": "HOH", "size": 300, "color": "#ff0000", "outlineColor": "#0000ff", "shadow": 0}}}})");
+    EXPECT_LE(glm::distance(BoundsOf(RED).Center(), Vec2(SIZE) / 2.0f), 2);
+    EXPECT_LE(glm::distance(BoundsOf(BLUE).Center(), BoundsOf(RED).Center()), 1);
+    EXPECT_NEAR(BoundsOf(BLUE).Size().y - BoundsOf(RED).Size().y, 15, 2);
+}
+
+TEST_F(UIPainterTest, ABlurSoftensWhatLiesBehindItAndKeepsItUpright) {
+    Paint(R"({"Top": {"components": {"Rect": {"area": [0, 0, 1, 0.5]}, "Image": {"color": "#ff0000"}}},
+              "Blur": {"components": {"Rect": {"area": [0, 0, 0.5, 1]}, "BackgroundBlur": {}}}})");
+    EXPECT_GT(PixelAt(60, 20).r, 250);
+    EXPECT_NEAR(PixelAt(60, 241).r, 100, 50);
+    EXPECT_EQ(PixelAt(200, 241), BLANK);
+}
+
+}  // namespace
+}  // namespace vantor
