@@ -12,7 +12,7 @@ struct TweenState;
 
 /// Names a running tween, made by a function of `Tweens`. Once the tween has ended every call does nothing.
 ///
-///     co_await Tweens::Scale(object, Vec3(2), 0.3f).SetEase(Ease::OutBack).InRealTime();
+///     co_await Tweens::Move(object, Vec3(2), 0.3f).SetEase(Ease::OutBack).InRealTime();
 class Tween {
 public:
     Tween() = default;

@@ -49,10 +49,6 @@ Tween Move(SceneObject& object, Vec3 to, float duration) {
     return Value(object, object.LocalPosition(), to, duration, [&object](Vec3 at) { object.SetLocalPosition(at); });
 }
 
-Tween Scale(SceneObject& object, Vec3 to, float duration) {
-    return Value(object, object.LocalScale(), to, duration, [&object](Vec3 scale) { object.SetLocalScale(scale); });
-}
-
 Tween PunchScale(SceneObject& object, Vec3 punch, float duration, int vibrato, float elasticity) {
     const int swings = CountSwings(duration, vibrato);
     std::vector<Vec3> offsets;

@@ -22,9 +22,8 @@ Tween Value(const Tracked& target, T from, std::type_identity_t<T> to, float dur
     return Run(target, duration, [from, to, set](float share) { set(from * (1 - share) + to * share); });
 }
 
-/// These change the object's local transform from what it is now.
+/// Changes the object's local position from what it is now.
 Tween Move(SceneObject& object, Vec3 to, float duration);
-Tween Scale(SceneObject& object, Vec3 to, float duration);
 
 /// Swells by `punch` and springs back. `vibrato` is the number of swings in a second, of which there are at least two;
 /// `elasticity` (0..1) is how far they reach to the other side.

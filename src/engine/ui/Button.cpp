@@ -13,7 +13,7 @@ constexpr float SIDEWAYS_SQUASH = 0.55f;
 }  // namespace
 
 void Button::Describe(Fields& fields) {
-    fields("face", _face)("normalColor", _normalColor)("pressedColor", _pressedColor)("disabledColor", _disabledColor);
+    fields("normalColor", _normalColor)("pressedColor", _pressedColor)("disabledColor", _disabledColor);
     fields("disabledSprite", _disabledSprite)("squash", _squash)("interactable", _interactable);
 }
 
@@ -67,7 +67,7 @@ void Button::SetPressed(bool pressed) {
 }
 
 void Button::RefreshFace() {
-    Image* face = _face ? _face.Get() : Sibling<Image>();
+    Image* face = Sibling<Image>();
     if (!face) return;
     if (_interactable) {
         face->SetStateLook(_pressed ? _normalColor * _pressedColor : _normalColor, nullptr);

@@ -8,9 +8,8 @@ namespace vantor {
 
 /// Makes its object's rectangle a button, which squashes under the finger and springs back.
 ///
-/// Its "face" (the object's own `Image` unless set) is tinted by "normalColor", and on top of that by "pressedColor" or
-/// "disabledColor". Out of use it shows "disabledSprite", if there is one, and still keeps presses from what is under
-/// it.
+/// The object's `Image` is tinted by "normalColor", and on top of that by "pressedColor" or "disabledColor". Out of use
+/// it shows "disabledSprite", if there is one, and still keeps presses from what is under it.
 class Button final : public UIElement, public IPointerHandler {
 public:
     void Describe(Fields& fields) override;
@@ -19,7 +18,6 @@ public:
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
 
-    Color NormalColor() const { return _normalColor; }
     void SetNormalColor(Color color);
 
     Event<> OnClick;
@@ -33,7 +31,6 @@ private:
     void SetPressed(bool pressed);
     void RefreshFace();
 
-    Handle<Image> _face;
     Color _normalColor = WHITE;
     Color _pressedColor{0.86f, 0.86f, 0.9f, 1};
     Color _disabledColor{0.72f, 0.72f, 0.78f, 1};

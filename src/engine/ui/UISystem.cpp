@@ -37,8 +37,9 @@ std::optional<Vec2> UISystem::Locate(std::string_view name) {
     }
     for (const UIDrawItem& item : std::views::reverse(layout.DrawList())) {
         const auto* run = std::get_if<TextRun>(&item.content);
-        if (!run || run->text.find(name) == std::string_view::npos || item.frame.alpha * run->style.color.a <= 0)
+        if (!run || run->text.find(name) == std::string_view::npos || item.frame.alpha * run->style.color.a <= 0) {
             continue;
+        }
         const Vec2 center = item.frame.toScreen.Apply(item.frame.Box().Center());
         if (item.frame.clip.Contains(center)) return center;
     }

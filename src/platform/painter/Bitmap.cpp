@@ -59,7 +59,7 @@ Bitmap Bitmap::CutOut(const Bitmap& onBlack, const Bitmap& onWhite) {
     Bitmap subject = onBlack;
     for (std::size_t i = 0; i < subject._pixels.size(); ++i) {
         const int showingThrough = std::max(onWhite._pixels[i].g - onBlack._pixels[i].g, 0);
-        subject._pixels[i].a = static_cast<std::uint8_t>(UINT8_MAX - showingThrough);
+        subject._pixels[i].a = static_cast<std::uint8_t>(OPAQUE - showingThrough);
     }
     return subject;
 }
@@ -69,8 +69,9 @@ void Bitmap::Overlay(const Bitmap& other, int x, int y) {
         for (int column = std::max(0, -x); column < std::min(other._width, _width - x); ++column) {
             const Pixel over = other.At(column, row);
             Pixel& under = At(x + column, y + row);
-            for (const auto channel : CHANNELS)
+            for (const auto channel : CHANNELS) {
                 under.*channel = over.*channel + Scaled(under.*channel, OPAQUE - over.a);
+            }
         }
     }
 }
@@ -117,10 +118,10 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     for (Pixel& pixel : straight) {
         if (pixel.a == 0) continue;
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-            *channel = static_cast<std::uint8_t>(std::min(*channel * UINT8_MAX / pixel.a, UINT8_MAX));
+            *channel = static_cast<std::uint8_t>(std::min(*channel * OPAQUE / pixel.a, OPAQUE));
         }
     }
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
+    const Surface picture(
         SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {

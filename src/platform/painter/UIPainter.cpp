@@ -45,8 +45,9 @@ void UIPainter::PrepareHidden() {
     for (const auto& [frame, content] : system.Survey()) {
         if (const auto* image = std::get_if<ImageStyle>(&content)) _images.Prepare(frame, *image);
         if (std::holds_alternative<BlurStyle>(content)) WarmUpBlur();
-        if (const auto* text = std::get_if<TextRun>(&content))
+        if (const auto* text = std::get_if<TextRun>(&content)) {
             complete = complete && _texts.Prepare(frame, *text, budget);
+        }
     }
     if (complete) _preparedRevision = system.Revision();
 }

@@ -35,13 +35,14 @@ TEST_F(TweensTest, WaitsOutItsDelayThenStartsStepsAndCompletesOnce) {
 }
 
 TEST_F(TweensTest, OnlyARealTimeTweenRunsInAPause) {
-    SceneObject& object = NewObject();
+    SceneObject& paused = NewObject();
+    SceneObject& running = NewObject();
     Time::SetScale(0);
-    Tweens::Move(object, RIGHT, 0.2f);
-    Tweens::Scale(object, Vec3(2), 0.2f).InRealTime();
+    Tweens::Move(paused, RIGHT, 0.2f);
+    Tweens::Move(running, RIGHT, 0.2f).InRealTime();
     RunSeconds(1);
-    EXPECT_EQ(object.LocalPosition(), Vec3(0));
-    EXPECT_EQ(object.LocalScale(), Vec3(2));
+    EXPECT_EQ(paused.LocalPosition(), Vec3(0));
+    EXPECT_EQ(running.LocalPosition(), RIGHT);
 }
 
 TEST_F(TweensTest, EndsWithoutCompletingWhenKilledOrItsTargetDies) {

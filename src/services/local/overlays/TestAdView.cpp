@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIStyles.h"
 #include "services/local/overlays/ModalOverlay.h"
 
 namespace vantor {
@@ -11,11 +12,10 @@ namespace {
 
 constexpr float STANDARD_WIDTH = 960;  // canvas units, three to the point
 constexpr float FULL_WIDTH = 0;
-constexpr int ANCHORS_IN_A_ROW = 3;
 
+/// Both enumerations count the nine places row by row.
 Vec2 FractionsOf(AdAnchor anchor) {
-    const int index = static_cast<int>(anchor);
-    return Vec2(index % ANCHORS_IN_A_ROW, index / ANCHORS_IN_A_ROW) * 0.5f;
+    return vantor::FractionsOf(static_cast<Anchor>(anchor));
 }
 
 }  // namespace
