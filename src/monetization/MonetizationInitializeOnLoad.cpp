@@ -1,5 +1,7 @@
 #include "monetization/MonetizationInitializeOnLoad.h"
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Fields.h"
@@ -91,7 +93,7 @@ void SDKConfiguration::Describe(Fields& fields) {
 
 void MonetizationInitializeOnLoad::Activate() {
     using MonetizationPreferences::SessionCount;
-    SessionCount.Set(SessionCount.Get() + 1);
+    SessionCount.Set(std::min(SessionCount.Get(), std::numeric_limits<int>::max() - 1) + 1);
     Message::Log(Tag::SDK, fmt::format("Session Count : {}", SessionCount.Get()));
     AnalyticsManager::Create();
 }

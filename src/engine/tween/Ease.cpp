@@ -37,7 +37,6 @@ float Eased(Ease ease, float t) {
         case Ease::Linear: return t;
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - left * left;
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - left * left * left;
         case Ease::InBack: return InBack(t);

@@ -8,7 +8,7 @@
 namespace vantor {
 
 void IdleMotion::Describe(Fields& fields) {
-    fields("spin", _spin)("pulse", _pulse)("bob", _bob)("sway", _sway).InRange("blink", _blink, 0, 1);
+    fields("spin", _spin)("pulse", _pulse)("bob", _bob)("sway", _sway);
     fields("period", _period)("phase", _phase).Check(_period > 0, "period", "must be positive");
 }
 
@@ -18,7 +18,6 @@ void IdleMotion::Modify(UIPlacement& placement) const {
     const float swell = (1 - std::cos(angle)) / 2;
     const auto turn = static_cast<float>(std::fmod(_elapsed * _spin, 360));
     placement.Animate(_bob * swing, turn + _sway * swing, Vec2(1 + _pulse * swell));
-    placement.frame.alpha *= 1 - _blink * swell;
 }
 
 void IdleMotion::OnEnable() {

@@ -5,8 +5,8 @@
 namespace vantor {
 
 /// Keeps a decoration alive, on real time. It turns by "spin" degrees a second; and once in each "period" it swells by
-/// the share "pulse", bobs by "bob", rocks by "sway" degrees and fades by the share "blink". "phase" (0..1) sets
-/// neighbours out of step. Only the picture moves.
+/// the share "pulse", bobs by "bob" and rocks by "sway" degrees. "phase" (0..1) sets neighbours out of step. Only the
+/// picture moves.
 class IdleMotion final : public UIElement {
 public:
     void Describe(Fields& fields) override;
@@ -20,7 +20,6 @@ private:
     float _pulse = 0;
     Vec2 _bob{0};
     float _sway = 0;
-    float _blink = 0;
     float _period = 1.4f;
     float _phase = 0;
 

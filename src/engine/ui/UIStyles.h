@@ -17,7 +17,7 @@ enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bot
 Vec2 FractionsOf(Anchor anchor);
 
 /// How a picture that is not sliced meets a rectangle of another shape.
-enum class ImageFit { Contain, Cover, Stretch };
+enum class ImageFit { Contain, Cover };
 
 /// The edge from which a partly filled image grows.
 enum class FillOrigin { Left, Right, Top, Bottom };

@@ -48,20 +48,18 @@ Rect FilledPart(Rect box, const ImageStyle& style) {
 }
 
 /// The frame's units to a unit of the sprite; for a sliced one, that of its borders.
-Vec2 SpriteScale(Vec2 room, const ImageStyle& style) {
+float SpriteScale(Vec2 room, const ImageStyle& style) {
     const Vec2 stretch = room / style.sprite->Size();
     if (style.sprite->IsSliced()) {
         // A strip that is sliced only across keeps the shape of its ends at any height.
         const Vec4 border = style.sprite->Border();
-        return Vec2(style.borderScale * (border.y + border.w == 0 ? stretch.y : 1));
+        return style.borderScale * (border.y + border.w == 0 ? stretch.y : 1);
     }
-    if (style.fit == ImageFit::Stretch) return stretch;
-    return Vec2(style.fit == ImageFit::Cover ? std::max(stretch.x, stretch.y) : std::min(stretch.x, stretch.y));
+    return style.fit == ImageFit::Cover ? std::max(stretch.x, stretch.y) : std::min(stretch.x, stretch.y);
 }
 
 float SpritePixelsPerUnit(const UIFrame& frame, const ImageStyle& style) {
-    const Vec2 scale = SpriteScale(frame.size, style);
-    return std::sqrt(scale.x * scale.y) * frame.pixelsPerUnit;
+    return SpriteScale(frame.size, style) * frame.pixelsPerUnit;
 }
 
 }  // namespace
@@ -77,7 +75,7 @@ void ImagePainter::Paint(const UIFrame& frame, const ImageStyle& style) {
         if (!style.sprite->IsSliced()) return PaintWhole(frame, style, picture, color);
         const Vec4 border = style.sprite->Border();
         const Vec4 shares = border / Vec4(style.sprite->Size(), style.sprite->Size());
-        PaintSliced(frame, filled, picture, border * SpriteScale(frame.size, style).x, shares, color);
+        PaintSliced(frame, filled, picture, border * SpriteScale(frame.size, style), shares, color);
     } else if (style.radius > 0) {
         const float radius = std::min({style.radius, frame.size.x / 2, frame.size.y / 2});
         PaintSliced(frame, filled, _sprites.GetDisc(radius * frame.pixelsPerUnit), Vec4(radius), Vec4(0.5f), color);
