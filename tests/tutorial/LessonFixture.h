@@ -1,0 +1,37 @@
+#pragma once
+
+#include "battle/DuelFixture.h"
+#include "engine/ui/Text.h"
+#include "sound/SoundTypes.h"
+#include "tutorial/TutorialTypes.h"
+
+namespace vantor {
+
+/// The duel, under the shipped tutorial's overlay.
+class LessonFixture : public DuelFixture {
+protected:
+    LessonFixture() {
+        RegisterSoundTypes(types);
+        RegisterTutorialTypes(types);
+        StartDuel();
+    }
+
+    /// `steps` is a list in JSON. Success and failure each take a second.
+    void SpawnOverlay(std::string_view steps = "[]") {
+        overlay = &Spawn(fmt::format(R"({{"extends": "tutorial/Tutorial", "components": {{"TutorialManager": {{
+            "_steps": {}, "_successDelay": 1, "_enemySpawnOverrides": [null, "FarMark"]}}}},
+            "children": {{"FarMark": {{"position": [3, 0, 0]}}}}}})",
+                                     steps));
+    }
+
+    bool IsShown(std::string_view name) const { return overlay->Find(name)->IsActiveInHierarchy(); }
+
+    /// Empty while none is shown.
+    std::string Feedback() const {
+        return IsShown("Feedback") ? overlay->Find("Feedback")->Get<Text>()->GetText() : "";
+    }
+
+    Handle<SceneObject> overlay;
+};
+
+}  // namespace vantor

@@ -1,0 +1,68 @@
+#include "tutorial/TutorialHandPointer.h"
+
+#include "battle/enemy/EnemyLineRecording.h"
+#include "battle/line/HumanoidAnchorProvider.h"
+#include "engine/graphics/LineRenderer.h"
+#include "tutorial/LessonFixture.h"
+
+namespace vantor {
+namespace {
+
+class TutorialHandPointerTest : public LessonFixture {
+protected:
+    TutorialHandPointerTest() {
+        SpawnOverlay();
+        hand = overlay->Find("HandPointer")->Get<TutorialHandPointer>();
+        recording.ShapeLabel = "Horizontal";
+        recording.Points = {Vec3(0), RIGHT * 2.0f};
+    }
+
+    static std::span<const Vec3> Ghost() { return Lines().at(0)->Renderer()->Positions(); }
+
+    Handle<TutorialHandPointer> hand;
+    EnemyLineRecording recording;
+};
+
+TEST_F(TutorialHandPointerTest, DrawsInRealTimeAndEachTimeFromWhereTheLimbIs) {
+    Time::SetScale(0);
+    hand->SetAnchorProvider(&Player<HumanoidAnchorProvider>());
+    hand->Play(&recording, std::string(LEFT_FOOT));
+    for (int loop = 0; loop < 2; ++loop) {
+        const Vec3 foot = *Player<HumanoidAnchorProvider>().FindAnchor(LEFT_FOOT);
+        ASSERT_TRUE(RunUntil([] { return !Lines().empty(); }, 1));
+        RunSeconds(1.1f);
+        EXPECT_LT(glm::distance(Ghost().front(), foot), 0.01f);
+        EXPECT_LT(glm::distance(Ghost().back(), foot + RIGHT * 2.0f), 0.11f);
+        Player().SetPosition(Player().Position() - RIGHT);
+        ASSERT_TRUE(RunUntil([] { return Lines().empty(); }, 1));
+    }
+}
+
+TEST_F(TutorialHandPointerTest, LeavesNoGhostLineBehindWhenRestartedOrHidden) {
+    hand->SetAnchorProvider(&Player<HumanoidAnchorProvider>());
+    hand->Play(&recording, std::string(LEFT_HAND));
+    RunSeconds(0.5f);
+    hand->Play(&recording, "");
+    RunSeconds(0.5f);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Ghost().front(), Player().Position());
+    hand->Hide();
+    RunSeconds(2);
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(TutorialHandPointerTest, WaitsForALimbAndForPointsButGivesUpWithoutARecording) {
+    recording.Points.resize(1);
+    hand->Play(&recording, "");
+    RunSeconds(0.1f);
+    EXPECT_GT(CountLogged("AnchorProvider is null"), 1);
+    hand->SetAnchorProvider(&Player<HumanoidAnchorProvider>());
+    RunSeconds(0.8f);
+    EXPECT_EQ(CountLogged("No points for 'Horizontal'."), 2);
+    hand->Play(nullptr, "");
+    RunSeconds(2);
+    EXPECT_EQ(CountLogged("LineRecording is null"), 1);
+}
+
+}  // namespace
+}  // namespace vantor

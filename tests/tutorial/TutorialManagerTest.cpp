@@ -1,0 +1,146 @@
+#include "tutorial/TutorialManager.h"
+
+#include <fmt/format.h>
+
+#include "battle/enemy/CombatantSpacing.h"
+#include "battle/line/AnchorPoint.h"
+#include "tutorial/LessonFixture.h"
+
+namespace vantor {
+namespace {
+
+constexpr Vec3 FORWARD_SHORT{0.8f, 0, 0};
+constexpr Vec3 FORWARD_INTO_DUMMY{3, 0, 0};
+
+class TutorialManagerTest : public LessonFixture {
+protected:
+    /// A step that wants a straight stroke forward from the left hand, with `more` fields.
+    static std::string Step(std::string_view more = "") {
+        return fmt::format(R"({{"PatternName": "horizontalstraight", "RequiredAnchor": "LeftHand",
+            "RequiredDirection": "Forward", "LineRecording": "recordings/Horizontal_2"{}{}}})",
+                           more.empty() ? "" : ", ", more);
+    }
+
+    void Begin(const std::vector<std::string>& steps) {
+        SpawnOverlay(fmt::format("[{}]", fmt::join(steps, ", ")));
+        Lesson().OnLessonEnded.Subscribe(this, [this] { ++endings; });
+        Lesson().BeginTutorial(&Player<LineFollower>(), &Player<Health>(), &Enemy<Health>(), &Enemy<EnemyAI>());
+    }
+
+    static TutorialManager& Lesson() { return *TutorialManager::Instance(); }
+
+    int endings = 0;
+};
+
+TEST_F(TutorialManagerTest, NamesTheFirstThingWrongWithAStroke) {
+    const std::tuple<std::string_view, Vec3, std::string> strokes[] = {
+        {RIGHT_FOOT, UP, "Wrong shape — try again!"},
+        {RIGHT_HAND, -FORWARD_SHORT, "Wrong starting point — follow the arrow!"},
+        {LEFT_HAND, -FORWARD_SHORT, "Wrong direction — follow the arrow!"},
+        {LEFT_HAND, FORWARD_SHORT, "Great!"},
+    };
+    Begin({Step(), Step(R"("AnyDirection": true)")});
+    for (const auto& [limb, offset, answer] : strokes) {
+        Launch(Player(), limb, {offset});
+        EXPECT_EQ(Feedback(), answer);
+        RunSeconds(0.5f);
+    }
+    EXPECT_TRUE(Logged("Step failed — Pattern:True Anchor:False Direction:False"));
+
+    Launch(Player(), RIGHT_FOOT, {UP});
+    EXPECT_EQ(Feedback(), "Great!") << "nothing is judged between two steps";
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Logged("Step 2/2: Pattern=horizontalstraight Anchor=LeftHand Direction=Forward"));
+    EXPECT_EQ(Feedback(), "");
+    EXPECT_EQ(Enemy().Position().x, 3);
+    Launch(Player(), LEFT_HAND, {-FORWARD_SHORT});
+    EXPECT_EQ(Feedback(), "Great!");
+}
+
+TEST_F(TutorialManagerTest, AStepThatWantsAHitFailsAMissAndForgetsAnEarlierHit) {
+    Begin({Step(R"("RequireHitToComplete": true)"), Step()});
+    Launch(Player(), RIGHT_HAND, {FORWARD_INTO_DUMMY});
+    RunSeconds(1.1f);
+    ASSERT_LT(Enemy<Health>().CurrentHealth(), Enemy<Health>().MaxHealth());
+    EXPECT_NEAR(Player().Position().x, -1.6f, 0.01f);
+
+    Launch(Player(), LEFT_HAND, {FORWARD_SHORT});
+    RunSeconds(1.1f);
+    EXPECT_EQ(Feedback(), "Hit the enemy!");
+    RunSeconds(1);
+
+    Launch(Player(), LEFT_HAND, {FORWARD_INTO_DUMMY});
+    EXPECT_TRUE(IsShown("HandPointer"));
+    EXPECT_TRUE(RunUntil([this] { return Feedback() == "Great!"; }, 1));
+    EXPECT_FALSE(IsShown("HandPointer"));
+    EXPECT_TRUE(RunUntil([this] { return Logged("Step 2/2"); }, 1.1f));
+}
+
+TEST_F(TutorialManagerTest, TheDummyHoldsItsPoseUntilTheStrokeIsJudged) {
+    Begin({Step(R"("StartingAnimationState": "DummyWindUp", "ApplyRootMotion": true)")});
+    for (std::string_view limb : {RIGHT_HAND, LEFT_HAND}) {
+        RunSeconds(3);
+        EXPECT_EQ(Enemy<Animator>().StateName(), "DummyWindUp");
+        EXPECT_EQ(Enemy<Animator>().Speed(), 0);
+        EXPECT_NEAR(Enemy().Position().x, 1.1f, 0.01f);
+        Launch(Player(), limb, {FORWARD_SHORT});
+        RunFrames(1);
+        EXPECT_EQ(Enemy<Animator>().Speed(), 1) << limb;
+    }
+}
+
+TEST_F(TutorialManagerTest, NobodyDiesAndAThrownDummyStandsAgainForTheNextStep) {
+    Enemy<EnemyAI>().SetEnabled(true);
+    Begin({Step(R"("TriggerRagdollOnHit": true)"), Step()});
+    Player<Health>().TakeDamage(1000);
+    Enemy<Health>().TakeDamage(1000);
+    EXPECT_EQ(Player<Health>().CurrentHealth(), Player<Health>().MaxHealth());
+    EXPECT_EQ(Enemy<Health>().CurrentHealth(), 1);
+    EXPECT_FALSE(Enemy<Animator>().IsEnabled());
+
+    Launch(Player(), LEFT_HAND, {FORWARD_SHORT});
+    RunSeconds(10);
+    EXPECT_TRUE(StandsReady(Enemy()));
+    EXPECT_FALSE(Logged("Enemy hit window opened"));
+}
+
+TEST_F(TutorialManagerTest, CompletionIsStoredAtOnceAndHandsOverAfterTheBanner) {
+    Begin({Step()});
+    Launch(Player(), LEFT_HAND, {FORWARD_SHORT});
+    RunSeconds(1.1f);
+    EXPECT_FALSE(TutorialManager::IsTutorialActive() || TutorialManager::ShouldShowTutorial());
+    EXPECT_TRUE(IsShown("Congratulations"));
+    EXPECT_FALSE(IsShown("SkipButton"));
+    EXPECT_FALSE(Player<Health>().GodMode);
+    EXPECT_EQ(Enemy<Health>().TutorialHPFloor, 0);
+    EXPECT_TRUE(Enemy<CombatantSpacing>().IsEnabled());
+    EXPECT_EQ(endings, 0);
+    RunSeconds(2);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(IsShown("Congratulations"));
+
+    RestartApp();
+    EXPECT_FALSE(TutorialManager::ShouldShowTutorial());
+    TutorialManager::ResetTutorialFlag();
+    RestartApp();
+    EXPECT_TRUE(TutorialManager::ShouldShowTutorial());
+}
+
+TEST_F(TutorialManagerTest, SkippingStopsAFailuresResetAndLeavesTheRestToTheCaller) {
+    Begin({Step()});
+    Launch(Player(), LEFT_HAND, {-FORWARD_SHORT});
+    Lesson().SkipTutorial();
+    RunSeconds(4);
+    EXPECT_LT(Player().Position().x, -2);
+    EXPECT_FALSE(IsShown("HandPointer") || IsShown("Hint") || TutorialManager::ShouldShowTutorial());
+    EXPECT_EQ(endings, 0);
+}
+
+TEST_F(TutorialManagerTest, ALessonWithoutStepsOrFightersCompletesAtOnce) {
+    SpawnOverlay();
+    Lesson().BeginTutorial(nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(IsShown("Congratulations"));
+}
+
+}  // namespace
+}  // namespace vantor
