@@ -18,22 +18,27 @@ constexpr float POSE_FADE = 0.1f;  // seconds
 
 void TutorialDummy::Take(Handle<Health> enemyHealth, Handle<EnemyAI> enemyAI) {
     _enemyHealth = enemyHealth;
-    _enemyTransform = enemyAI ? &enemyAI->Object() : nullptr;
     if (_enemyHealth) {
         _enemyHealth->TutorialHPFloor = 1;
         _enemyHealth->OnDamageTaken.Subscribe(this, [this](float) { _enemyHitRegistered = true; });
     }
-    if (auto* activator = Part<CombatantActivator>()) activator->SetActive(false);
-    if (enemyAI) enemyAI->ForceStop();
-    if (auto* spacing = Part<CombatantSpacing>()) spacing->SetEnabled(false);
-    if (auto* receiver = Part<AnimationEventReceiver>()) {
-        receiver->OnTutorialAnimationPause.Subscribe(this, [this] { OnPauseReached.Raise(); });
-    }
+    if (!enemyAI) return;
+
+    _enemyTransform = &enemyAI->Object();
+    _enemyActivator = enemyAI->Sibling<CombatantActivator>();
+    _enemySpacing = enemyAI->Sibling<CombatantSpacing>();
+    _enemyAnimator = _enemyTransform->GetInChildren<Animator>();
+    _enemyEvents = _enemyTransform->GetInChildren<AnimationEventReceiver>();
+
+    if (_enemyActivator) _enemyActivator->SetActive(false);
+    enemyAI->ForceStop();
+    if (_enemySpacing) _enemySpacing->SetEnabled(false);
+    if (_enemyEvents) _enemyEvents->OnTutorialAnimationPause.Subscribe(this, [this] { OnPauseReached.Raise(); });
 }
 
 void TutorialDummy::Release() {
-    if (auto* receiver = Part<AnimationEventReceiver>()) receiver->OnTutorialAnimationPause.Unsubscribe(this);
-    if (auto* spacing = Part<CombatantSpacing>()) spacing->SetEnabled(true);
+    if (_enemyEvents) _enemyEvents->OnTutorialAnimationPause.Unsubscribe(this);
+    if (_enemySpacing) _enemySpacing->SetEnabled(true);
     if (!_enemyHealth) return;
     _enemyHealth->GodMode = false;
     _enemyHealth->TutorialHPFloor = 0;
@@ -42,18 +47,18 @@ void TutorialDummy::Release() {
 
 void TutorialDummy::Pose(const TutorialStepSO& step, Handle<SceneObject> mark) {
     if (_enemyHealth && std::exchange(_enemyHealth->TutorialRagdollOnHit, step.TriggerRagdollOnHit)) {
-        if (auto* ragdoll = Part<RagdollController>()) ragdoll->DisableRagdoll();
+        if (auto* ragdoll = _enemyHealth->Sibling<RagdollController>()) ragdoll->DisableRagdoll();
     }
     if (_enemyTransform && mark) _enemyTransform->SetPosition(mark->Position());
-    if (auto* animator = Part<Animator>()) {
-        if (!step.StartingAnimationState.empty()) animator->CrossFade(step.StartingAnimationState, POSE_FADE);
-        animator->SetApplyRootMotion(step.ApplyRootMotion);
+    if (_enemyAnimator) {
+        if (!step.StartingAnimationState.empty()) _enemyAnimator->CrossFade(step.StartingAnimationState, POSE_FADE);
+        _enemyAnimator->SetApplyRootMotion(step.ApplyRootMotion);
     }
     _enemyHitRegistered = false;
 }
 
 void TutorialDummy::SetAnimationSpeed(float speed) const {
-    if (auto* animator = Part<Animator>()) animator->SetSpeed(speed);
+    if (_enemyAnimator) _enemyAnimator->SetSpeed(speed);
 }
 
 }  // namespace vantor

@@ -6,6 +6,9 @@
 namespace vantor {
 
 class AnimationEventReceiver;
+class Animator;
+class CombatantActivator;
+class CombatantSpacing;
 class EnemyAI;
 class Health;
 struct TutorialStepSO;
@@ -29,13 +32,12 @@ public:
     Event<> OnPauseReached;
 
 private:
-    template <class T>
-    T* Part() const {
-        return _enemyTransform ? _enemyTransform->GetInChildren<T>() : nullptr;
-    }
-
     Handle<Health> _enemyHealth;
     Handle<SceneObject> _enemyTransform;
+    Handle<CombatantActivator> _enemyActivator;
+    Handle<CombatantSpacing> _enemySpacing;
+    Handle<Animator> _enemyAnimator;
+    Handle<AnimationEventReceiver> _enemyEvents;
     bool _enemyHitRegistered = false;
 };
 

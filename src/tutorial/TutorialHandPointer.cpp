@@ -20,6 +20,8 @@ namespace {
 
 constexpr float SLOWEST_DRAW_SPEED = 0.01f;
 constexpr float IMAGINED_TARGET_DISTANCE = 2;
+constexpr int PUNCH_VIBRATO = 4;
+constexpr float PUNCH_ELASTICITY = 0.5f;
 
 }  // namespace
 
@@ -112,7 +114,8 @@ Routine TutorialHandPointer::Trace() {
     }
 
     if (_handIcon) {
-        Tweens::PunchScale(_handIcon->Object(), Vec3(_waypointPunchScale), _waypointPunchDuration, 4, 0.5f)
+        Tweens::PunchScale(_handIcon->Object(), Vec3(_waypointPunchScale), _waypointPunchDuration, PUNCH_VIBRATO,
+                           PUNCH_ELASTICITY)
             .InRealTime();
     }
     if (_canvasGroup) co_await _canvasGroup->FadeTo(0, _fadeOutDuration).InRealTime();

@@ -8,6 +8,11 @@ namespace vantor {
 namespace {
 
 constexpr float ANSWER_SECONDS = 0.4f;
+constexpr Vec3 PUNCH{0.3f};
+constexpr int PUNCH_VIBRATO = 5;
+constexpr float PUNCH_ELASTICITY = 0.5f;
+constexpr float SHAKE_STRENGTH = 8;  // canvas units
+constexpr int SHAKE_VIBRATO = 15;
 
 }  // namespace
 
@@ -31,12 +36,12 @@ void TutorialHintUI::Hide() {
 
 void TutorialHintUI::ShowSuccess() {
     if (!Answer("Great!", _successColor)) return;
-    Tweens::PunchScale(_feedbackText->Object(), Vec3(0.3f), ANSWER_SECONDS, 5, 0.5f).InRealTime();
+    Tweens::PunchScale(_feedbackText->Object(), PUNCH, ANSWER_SECONDS, PUNCH_VIBRATO, PUNCH_ELASTICITY).InRealTime();
 }
 
 void TutorialHintUI::ShowFail(std::string_view reason) {
     if (!Answer(reason, _failColor.WithAlpha(1))) return;
-    Tweens::ShakePosition(_feedbackText->Object(), ANSWER_SECONDS, 8, 15).InRealTime();
+    Tweens::ShakePosition(_feedbackText->Object(), ANSWER_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO).InRealTime();
     _fadeTween = _feedbackText->FadeTo(0, _failFadeDuration).SetDelay(_failFadeDelay).InRealTime();
     _fadeTween.OnComplete([text = _feedbackText] { text->Object().SetActive(false); });
 }

@@ -21,7 +21,7 @@ namespace vantor {
 namespace {
 
 std::string_view AnchorStrings(AnchorName anchor) {
-    constexpr std::array NAMES{"", "Right Hand", "Left Hand", "Right Foot", "Left Foot"};
+    constexpr std::array NAMES{std::string_view(), RIGHT_HAND, LEFT_HAND, RIGHT_FOOT, LEFT_FOOT};
     return NAMES[static_cast<std::size_t>(anchor)];
 }
 

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     record->add_option("FILE", file, "A file of the gesture recorder")->required()->check(CLI::ExistingFile);
     record->callback([&] { MakeLineRecordings(file); });
 
-    auto* reset = commandLine.add_subcommand("reset-tutorial", "Have the tutorial run again at the next start");
+    auto* reset = commandLine.add_subcommand("reset-tutorial", "Reset Tutorial Flag: the tutorial runs again");
     reset->add_option("--data-dir", folder, "The data folder; the user's by default")->type_name("DIR");
     reset->callback([&] { ResetTutorial(folder); });
 

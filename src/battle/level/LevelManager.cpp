@@ -123,9 +123,9 @@ void LevelManager::PreSpawnEnemies(const LevelDefinition& level) {
 
 void LevelManager::SpawnEnemy(const EnemySpawnEntry& entry) {
     const Vec3 fallback = _isTutorialLevel ? TUTORIAL_DUMMY_FALLBACK : Vec3(0);
-    const SceneObject* enemy = _stage.SpawnEnemy(entry, _combatantsActivated, fallback);
+    SceneObject* enemy = _stage.SpawnEnemy(entry, _combatantsActivated, fallback);
     if (!enemy) return;
-    _stage.ApplyEnemyBounds(BoundsSource());
+    Stage::ApplyEnemyBounds(*enemy, BoundsSource());
 
     const Handle<Health> health = enemy->Get<Health>();
     if (!health) return;
@@ -188,6 +188,11 @@ void LevelManager::Respawn(bool moveNext) {
 void LevelManager::CleanupCurrentLevel() {
     StopAllRoutines();  // the watcher, a pending respawn, and the training room's revives
     _koScreenPending = false;
+    // The fighters last until the end of the frame, and a blow that lands meanwhile must not count.
+    if (const auto health = PlayerHealth()) health->OnDied.Unsubscribe(this);
+    for (const auto enemy : _stage.LiveEnemies()) {
+        if (enemy) enemy->OnDied.Unsubscribe(this);
+    }
     _stage.Clear();
 }
 

@@ -123,7 +123,7 @@ Routine LevelManager::AutoReviveEnemy(Handle<Health> health) {
     co_await Seconds(AUTO_REVIVE_DELAY);
     if (!health) co_return;
     _stage.ReviveEnemy(*health);
-    _stage.ApplyEnemyBounds(_trainingRoomLevel);
+    Stage::ApplyEnemyBounds(health->Object(), _trainingRoomLevel);
     Log::Info("[LevelManager] Training Room: enemy auto-revived.");
 }
 

@@ -5,6 +5,13 @@
 #include "engine/core/Log.h"
 
 namespace vantor {
+namespace {
+
+constexpr Color GIZMO_COLOR{0, 1, 1, 1};
+constexpr float GIZMO_RADIUS = 0.2f;
+constexpr float GIZMO_REACH = 0.5f;
+
+}  // namespace
 
 void SpawnPointRegistry::Describe(Fields& fields) {
     fields("_spawnPoints", _spawnPoints);
@@ -27,11 +34,10 @@ SceneObject* SpawnPointRegistry::GetSpawnPoint(std::string_view pointName) const
 }
 
 void SpawnPointRegistry::OnDrawGizmos(Gizmos& gizmos) const {
-    constexpr Color CYAN{0, 1, 1, 1};
     for (const auto point : _spawnPoints) {
         if (!point) continue;
-        gizmos.Sphere(point->Position(), 0.2f, CYAN);
-        gizmos.Line(point->Position(), point->Position() + point->Forward() * 0.5f, CYAN);
+        gizmos.Sphere(point->Position(), GIZMO_RADIUS, GIZMO_COLOR);
+        gizmos.Line(point->Position(), point->Position() + point->Forward() * GIZMO_REACH, GIZMO_COLOR);
     }
 }
 

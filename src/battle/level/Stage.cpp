@@ -165,8 +165,13 @@ void Stage::ApplyPlayerBounds(const BattleDefinition* battle) const {
 }
 
 void Stage::ApplyEnemyBounds(const BattleDefinition* battle) const {
-    if (!battle || !battle->OverrideMovementBounds) return;
-    for (const auto enemy : _spawnedEnemies) SetBounds(enemy, battle->EnemyMovementBounds);
+    for (const auto enemy : _spawnedEnemies) {
+        if (enemy) ApplyEnemyBounds(*enemy, battle);
+    }
+}
+
+void Stage::ApplyEnemyBounds(SceneObject& enemy, const BattleDefinition* battle) {
+    if (battle && battle->OverrideMovementBounds) SetBounds(&enemy, battle->EnemyMovementBounds);
 }
 
 void Stage::Show() const {

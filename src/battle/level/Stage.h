@@ -36,9 +36,10 @@ public:
     /// Turns the enemies on the present player, and the player on them.
     void UpdateEnemyPlayerReferences();
 
-    /// Gives the battle's bounds, if it overrides any, to the player or to all enemies.
+    /// Gives the battle's bounds, if it overrides any, to the player, to all enemies or to one.
     void ApplyPlayerBounds(const BattleDefinition* battle) const;
     void ApplyEnemyBounds(const BattleDefinition* battle) const;
+    static void ApplyEnemyBounds(SceneObject& enemy, const BattleDefinition* battle);
 
     /// Makes all that was spawned visible.
     void Show() const;

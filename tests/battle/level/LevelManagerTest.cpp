@@ -102,6 +102,18 @@ TEST_F(LevelManagerTest, ANewSelectionSwapsThePlayerUntilTheFightBegins) {
     EXPECT_EQ(levels->PlayerHealth()->MaxHealth(), 300);
 }
 
+TEST_F(LevelManagerTest, ADeathInTheFrameOfATeardownDoesNotCount) {
+    Open();
+    BeginFight();
+    TakeTrace();
+    const Handle<Health> fighters[] = {levels->FirstEnemyHealth(), levels->PlayerHealth()};
+    levels->RestartLevel();
+    for (const auto fighter : fighters) Kill(fighter);
+    RunFrames(2);
+    EXPECT_EQ(TakeTrace(), "");
+    EXPECT_TRUE(levels->PlayerHealth());
+}
+
 TEST_F(LevelManagerTest, TheTrainingRoomRevivesItsDeadButNotThoseOfTheNextLevel) {
     Open();
     levels->EnterTrainingRoom();
