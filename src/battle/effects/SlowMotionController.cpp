@@ -27,7 +27,12 @@ void SlowMotionController::TriggerIfListening() {
     if (std::exchange(_listening, false)) Trigger();
 }
 
+void SlowMotionController::OnDestroy() {
+    if (_slowing) SetPace(1);  // the time scale outlives the scene
+}
+
 Routine SlowMotionController::SlowDownAndRecover() {
+    _slowing = true;
     SetPace(_slowTimeScale);
     co_await RealSeconds(_slowDuration);
     while (Time::Scale() < 1) {
@@ -35,6 +40,7 @@ Routine SlowMotionController::SlowDownAndRecover() {
         co_await NextFrame();
     }
     SetPace(1);
+    _slowing = false;
 }
 
 }  // namespace vantor

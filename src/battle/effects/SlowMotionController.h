@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreate() override { BecomeInstance(); }
+    void OnDestroy() override;
 
     Routine SlowDownAndRecover();
 
@@ -28,6 +29,7 @@ private:
     float _slowDuration = 0.2f;  // real seconds
     float _recoverySpeed = 8;    // of time scale, for each real second
     bool _listening = false;
+    bool _slowing = false;
     RoutineHandle _activeRoutine;
 };
 

@@ -60,6 +60,8 @@ void SettingsPanel::OnShow() {
 void SettingsPanel::OnHide() {
     if (_blurSource) _blurSource->SetEnabled(false);
     _pauseRoutine.Stop();
+    // Each change of screen hides this panel too, and that must not lift the no-connection panel's pause.
+    if (!IsVisible()) return;
     // Slow motion ends by itself. The no-connection panel starts time again when it goes, but not physics.
     if (Time::Scale() == 0 || Time::FixedStep() == 0) ResumeTime();
 }

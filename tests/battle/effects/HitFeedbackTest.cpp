@@ -55,6 +55,14 @@ TEST_F(HitFeedbackTest, SlowMotionLeavesAPauseAloneAndRecoversAfterIt) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(HitFeedbackTest, SlowMotionEndsWithItsScene) {
+    SlowMotionController::Instance()->Trigger();
+    World::Current().UnloadScene();
+    RunFrames(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::FixedStep(), 0.02f);
+}
+
 TEST_F(HitFeedbackTest, KillsMoveTheCameraAndAllOfItIsTidiedAway) {
     const auto* follow = World::Current().FindFirst<CameraFollow>();
     const Vec3 rest = follow->FollowOffset();

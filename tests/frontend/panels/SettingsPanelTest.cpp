@@ -45,6 +45,14 @@ TEST_F(SettingsPanelTest, ClosedEarlyItLeavesTimeAlone) {
     EXPECT_EQ(Time::Scale(), 0.15f);
 }
 
+TEST_F(SettingsPanelTest, AChangeOfScreenDoesNotLiftAPauseThatIsNotItsOwn) {
+    Open();
+    Time::SetScale(0);
+    Tap("FightButton");
+    EXPECT_TRUE(IsShown("VSScreen"));
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST_F(SettingsPanelTest, CloseForgetsTheSwitchesAndSaveKeepsAndAppliesThem) {
     const auto flipAll = [this] {
         Tap("SettingsButton");
