@@ -11,6 +11,12 @@
 #include "engine/core/Guard.h"
 
 namespace vantor {
+namespace {
+
+// Far beyond any length, time or force of the game, and small enough to be multiplied a few times without overflow.
+constexpr double LARGEST_FLOAT = 1e6;
+
+}  // namespace
 
 FieldReader::FieldReader(const Json& node, std::string path, std::string field)
     : _path(std::move(path)), _rootField(std::move(field)), _levels{{&node, {}, 0, {}}} {}
@@ -165,7 +171,8 @@ void FieldReader::Transfer(int& value) {
 }
 
 void FieldReader::Transfer(float& value) {
-    Expect(Node().is_number() && std::abs(Node().get<double>()) <= std::numeric_limits<float>::max(), "a number");
+    Expect(Node().is_number(), "a number");
+    Expect(std::abs(Node().get<double>()) <= LARGEST_FLOAT, "between minus and plus a million");
     value = Node().get<float>();
 }
 

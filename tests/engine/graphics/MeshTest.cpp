@@ -154,6 +154,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
         {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}, {"at": [0, 0, 0]}])", "It.path"},
         {R"("shape": "Box", "repeat": {"count": 2000}, "scatter": {"count": 2000})", "more than 20000"},
+        {R"("shape": "Decal", "outline": [[0, 0], [9, 0], [0, 99999]])", "It.outline"},
         {R"("mesh": "Loop")", "Again.mesh"},
     };
     for (const auto& [shape, complaint] : cases) {

@@ -88,6 +88,12 @@ void Form::DescribeDecal(Fields& fields) {
     fields("outline", points)("curved", curved)("center", center)("radii", radii).InRange("boxiness", boxiness, 0, 1);
     fields.InRange("layer", layer, 0, MOST_DIVISIONS).InRange("raise", raise, 0, LARGEST);
     fields.Check(points.empty() || points.size() >= 3, "outline", "needs at least 3 points");
+
+    // Its triangles are split until they are small, which takes for ever when it winds round and round its host.
+    const auto isWithinATurn = [](Vec2 angles) { return std::max(std::abs(angles.x), std::abs(angles.y)) <= 360; };
+    fields.Check(std::ranges::all_of(points, isWithinATurn), "outline", "must keep within 360 degrees each way");
+    fields.Check(isWithinATurn(center), "center", "must keep within 360 degrees each way");
+    fields.Check(isWithinATurn(radii * 2.0f), "radii", "must be at most 180 degrees");
 }
 
 void Form::DescribeSize(Fields& fields) {
