@@ -33,10 +33,10 @@ void Driver::Restart() {
     ThrowOnError();
 }
 
-void Driver::Step() {
+void Driver::Step(float seconds) {
     BeforeFrame.Raise();
-    _clock.Advance(FRAME);
-    _game->RunFrame(FRAME);
+    _clock.Advance(seconds);
+    _game->RunFrame(seconds);
     if (_settings.video == Video::EveryFrame) _window->Finish();
     AfterFrame.Raise();
     ThrowOnError();
@@ -98,7 +98,8 @@ void Driver::Record(const LogLine& line) {
 }
 
 void Driver::ThrowOnError() {
-    if (_firstError) throw PlaytestFailure("an error was logged: " + *_firstError);
+    if (_firstError && !_settings.keepsGoing) throw PlaytestFailure("an error was logged: " + *_firstError);
+    if (_game->GetEngine().HasFailed()) throw PlaytestFailure("an asset is broken");
 }
 
 }  // namespace vantor

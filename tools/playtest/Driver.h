@@ -26,6 +26,7 @@ struct DriverSettings {
     GameSettings game;  // an empty data folder means a fresh one that is thrown away afterwards
     glm::ivec2 size{540, 960};
     Video video = Video::EveryFrame;
+    bool keepsGoing = false;  // past a logged error, as the game itself does; a broken asset still ends the run
 };
 
 /// Runs the real game on a virtual 60 Hz clock, with no display, and works it through the pointer as a player would.
@@ -45,7 +46,7 @@ public:
     void Restart();
 
     /// One frame, drawn to the end if it is drawn at all.
-    void Step();
+    void Step(float seconds = FRAME);
     void Wait(float seconds);
 
     /// Steps until the condition holds; false when it still does not after `seconds`.

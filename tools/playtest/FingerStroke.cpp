@@ -4,9 +4,16 @@
 #include "battle/line/HumanoidAnchorProvider.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/input/Pointer.h"
+#include "tutorial/TutorialHandPointer.h"
 
 namespace vantor {
+namespace {
+
+constexpr float TRACING_SPEED = 5;  // world units a second
+
+}  // namespace
 
 std::optional<FingerStroke> FingerStroke::From(std::string_view limb, std::span<const Vec2> offsets, float seconds) {
     const auto anchor = FindLimb(limb);
@@ -19,6 +26,12 @@ std::optional<FingerStroke> FingerStroke::From(std::string_view limb, std::span<
     std::vector<Vec3> points{start};
     for (const Vec2& offset : offsets) points.push_back(start + camera.Right() * offset.x + camera.Up() * offset.y);
     return FingerStroke(points, seconds);
+}
+
+std::optional<FingerStroke> FingerStroke::AfterHand() {
+    const auto* hand = World::Current().FindFirst<TutorialHandPointer>();
+    if (!hand || hand->ShownStroke().empty()) return std::nullopt;
+    return FingerStroke(hand->ShownStroke(), LinePath(hand->ShownStroke()).TotalLength() / TRACING_SPEED);
 }
 
 std::optional<Vec3> FingerStroke::FindLimb(std::string_view limb) {

@@ -17,6 +17,9 @@ public:
     /// `offsets` are from the limb, in world units. Nothing when no camera shows a player with such a limb.
     static std::optional<FingerStroke> From(std::string_view limb, std::span<const Vec2> offsets, float seconds);
 
+    /// The stroke that the tutorial's hand is showing; nothing when it shows none.
+    static std::optional<FingerStroke> AfterHand();
+
     /// Where that limb of the player is; nothing when there is none on show.
     static std::optional<Vec3> FindLimb(std::string_view limb);
 

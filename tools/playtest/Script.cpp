@@ -5,17 +5,14 @@
 #include <fstream>
 #include <map>
 
-#include "battle/line/LinePath.h"
-#include "engine/camera/Camera.h"
 #include "playtest/Autopilot.h"
+#include "playtest/Monkey.h"
 #include "playtest/Shown.h"
-#include "tutorial/TutorialHandPointer.h"
 
 namespace vantor {
 namespace {
 
 constexpr float DEFAULT_PATIENCE = 30;  // seconds
-constexpr float TRACING_SPEED = 5;      // world units a second
 
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
@@ -122,6 +119,7 @@ void Script::Execute(Words& words, const std::filesystem::path& file) {
         {"trace", [&] { TraceHand(); }},
         {"reach-fight", [&] { ReachFight(); }},
         {"bot", [&] { _bot.SetEnabled(words.Switch()); }},
+        {"monkey", [&] { Monkey(_driver, _driver.Seed() + _monkeys++).Play(words.Number()); }},
         {"screenshot", [&] { _driver.Screenshot(words.Text()); }},
         {"gizmos", [&] { _driver.GetGame().SetShowsGizmos(words.Switch()); }},
         {"background", [&] { Engine::Current().SetInBackground(true); }},
@@ -167,8 +165,7 @@ void Script::DrawStroke(Words& words) {
 
     auto stroke = FingerStroke::From(limb, offsets, seconds);
     if (!stroke) throw PlaytestFailure("no player with such a limb is shown");
-    while (stroke->Advance(Driver::FRAME)) _driver.Step();
-    _driver.Step();
+    Draw(*stroke);
 }
 
 void Script::ReachFight() {
@@ -176,21 +173,16 @@ void Script::ReachFight() {
 }
 
 void Script::TraceHand() {
-    const TutorialHandPointer* hand = nullptr;
-    const auto isShowing = [&] {
-        hand = World::Current().FindFirst<TutorialHandPointer>();
-        return hand && !hand->ShownStroke().empty();
-    };
-    if (!_driver.WaitUntil(isShowing, DEFAULT_PATIENCE)) throw PlaytestFailure("the tutorial's hand shows no stroke");
+    std::optional<FingerStroke> stroke;
+    if (!_driver.WaitUntil([&] { return (stroke = FingerStroke::AfterHand()).has_value(); }, DEFAULT_PATIENCE)) {
+        throw PlaytestFailure("the tutorial's hand shows no stroke");
+    }
+    Draw(*stroke);
+}
 
-    const LinePath path(hand->ShownStroke());
-    const auto pixelAt = [&](float distance) {
-        return Camera::Main()->WorldToScreenPoint(path.GetPositionAtDistance(distance));
-    };
-    _driver.Press(pixelAt(0));
-    for (float distance = 0; distance < path.TotalLength();)
-        _driver.Move(pixelAt(distance += TRACING_SPEED * Driver::FRAME));
-    _driver.Release();
+void Script::Draw(FingerStroke& stroke) {
+    while (stroke.Advance(Driver::FRAME)) _driver.Step();
+    _driver.Step();
 }
 
 Vec2 Script::ScreenPosition(Words& words) const {

@@ -51,10 +51,12 @@ private:
     void DrawStroke(Words& words);
     void ReachFight();
     void TraceHand();
+    void Draw(FingerStroke& stroke);
     Vec2 ScreenPosition(Words& words) const;
 
     Driver& _driver;
     Bot _bot;
+    int _monkeys = 0;  // so that each has dice of its own
 };
 
 }  // namespace vantor

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         "--no-video", [&] { settings.video = Video::Off; }, "Draw nothing");
     commandLine.add_flag_callback(
         "--stills", [&] { settings.video = Video::ScreenshotsOnly; }, "Draw only what screenshots need");
+    commandLine.add_flag("--keep-going", settings.keepsGoing, "Go on past a logged error, as the game does");
     commandLine.add_option("--assets", settings.game.extraAssetFolders, "Look for assets here first")
         ->type_name("DIR")
         ->allow_extra_args(false);
