@@ -106,8 +106,9 @@ void MLPatternClassifier::LoadLabelMap() {
         return;
     }
     try {
-        for (auto& [label, index] : LabelMapWrapper::Parse(file->Read()).entries)
+        for (auto& [label, index] : LabelMapWrapper::Parse(file->Read()).entries) {
             _indexToLabel[index] = std::move(label);
+        }
         Log::Info("[MLClassifier] Loaded {} labels.", _indexToLabel.size());
     } catch (const std::exception& error) {
         Log::Error("[MLClassifier] {} is malformed: {}", LABEL_MAP_FILE, error.what());

@@ -107,8 +107,9 @@ void CameraTargetGroupController::SelectNearestEnemies() {
     for (int rank = 0; rank < std::ssize(_ranking); ++rank) {
         const Handle<SceneObject> enemy = _liveEnemies[_ranking[rank].second];
         const float wanted = rank < _maxEnemiesInFrame ? _enemyWeight : 0;
-        if (std::abs(WeightOf(enemy) - wanted) > WEIGHT_TOLERANCE)
+        if (std::abs(WeightOf(enemy) - wanted) > WEIGHT_TOLERANCE) {
             Start(FadeWeight(enemy, wanted, _weightFadeInDuration));
+        }
     }
 }
 

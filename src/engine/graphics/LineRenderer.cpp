@@ -19,7 +19,7 @@ void LineRenderer::Describe(Fields& fields) {
     fields.InRange("startScale", _style.startScale, 0, 1).InRange("outline", _style.outline, 0, 1);
     fields("startColor", _style.startColor)("endColor", _style.endColor);
     fields("coreColor", _style.coreColor)("outlineColor", _style.outlineColor);
-    fields.InRange("overFigures", _style.overFigures, 0, 1).InRange("opacity", _opacity, 0, 1);
+    fields.InRange("overFigures", _style.overFigures, 0, 1);
 }
 
 void LineRenderer::SetPositionCount(int count) {

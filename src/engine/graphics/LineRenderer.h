@@ -38,10 +38,6 @@ public:
 
     const LineStyle& Style() const { return _style; }
 
-    /// Scales the alpha of all its colours.
-    float Opacity() const { return _opacity; }
-    void SetOpacity(float opacity) { _opacity = Clamp01(opacity); }
-
     /// The corners of the ribbon in world space, as the main camera sees it (or, without one, from far along -z).
     std::vector<Vec3> BakeMesh() const;
 
@@ -50,7 +46,6 @@ public:
 private:
     std::vector<Vec3> _positions;
     LineStyle _style;
-    float _opacity = 1;
 };
 
 }  // namespace vantor

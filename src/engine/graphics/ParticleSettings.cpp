@@ -22,8 +22,9 @@ void ParticleSettings::Describe(Fields& fields) {
     fields.InRange("maxParticles", maxParticles, 1, MOST_PARTICLES);
 
     fields("bursts", bursts);
-    for (const ParticleBurst& burst : bursts)
+    for (const ParticleBurst& burst : bursts) {
         fields.Check(burst.time < duration, "bursts", "must lie within the duration");
+    }
     fields.InRange("rate", rate, 0, HIGHEST_RATE).InRange("rateOverDistance", rateOverDistance, 0, HIGHEST_RATE);
     fields("shape", shape)("radius", radius)("angle", angle)("box", box);
 

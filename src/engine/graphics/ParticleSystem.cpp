@@ -89,8 +89,9 @@ void ParticleSystem::Simulate(float seconds) {
     // Only now is the emitter surely in place: whoever started it may have moved it afterwards.
     if (std::exchange(_justBegun, false)) {
         _lastPosition = Object().Position();
-        for (float warmed = 0; _settings.prewarm && warmed < MaxLifetime(); warmed += PREWARM_STEP)
+        for (float warmed = 0; _settings.prewarm && warmed < MaxLifetime(); warmed += PREWARM_STEP) {
             Simulate(PREWARM_STEP);
+        }
     }
     if (seconds <= 0) return;
 

@@ -28,7 +28,7 @@ void LinePass::Draw(Layer layer, Vec3 eye, Programs& programs) {
         _buffer.SetIndices(_ribbon.Indices());
 
         const ShaderProgram& program = Prepare(programs);
-        program.Set("uOpacity", line.Opacity() * (layer == Layer::OverFigures ? style.overFigures : 1));
+        program.Set("uOpacity", layer == Layer::OverFigures ? style.overFigures : 1.0f);
         const auto paint = [&](Vec2 band, Color start, Color end, Color core) {
             program.Set("uBand", band);
             program.Set("uStartColor", start);

@@ -141,8 +141,9 @@ void AddRim(Surface& surface, float height) {
     std::map<std::uint32_t, Vec3> outwards;
     for (const auto& [a, b] : open) {
         const Vec3 along = surface.points[b].position - surface.points[a].position;
-        for (const std::uint32_t end : {a, b})
+        for (const std::uint32_t end : {a, b}) {
             outwards[end] += Normalized(glm::cross(along, surface.points[end].normal));
+        }
     }
     std::map<std::uint32_t, std::uint32_t> feet;
     for (const auto& [index, direction] : outwards) {
