@@ -9,9 +9,9 @@ struct TwoBoneChain {
     Vec3 root{0};  // the shoulder or the hip
     float upperLength = 0;
     float lowerLength = 0;
-    bool jointLeads = false;     // a hanging leg bends with its knee to the front, an arm with its elbow to the back
-    Quat body = NO_ROTATION;     // the hinge lies as near to the body's x as the target allows
-    float swivel = 0;            // degrees from there, about the line to the target; positive moves the joint to +x
+    bool jointLeads = false;  // a hanging leg bends with its knee to the front, an arm with its elbow to the back
+    Quat body = NO_ROTATION;  // the hinge lies as near to the body's x as the target allows
+    float swivel = 0;         // degrees from there, about the line to the target; positive moves the joint to +x
 };
 
 /// The rotations of the two bones, in the space that the chain was given in.

@@ -21,7 +21,13 @@
 
 namespace vantor {
 
+class Fields;
 class SceneObject;
+
+template <class T>
+concept Described = requires(T& record, Fields& fields) {
+    record.Describe(fields);
+};
 
 /// What a type's `Describe` declares its fields to. Loading, checking and writing all come from that one list:
 ///
@@ -119,14 +125,12 @@ private:
     void Transfer(Quat& value);
     void Transfer(LayerMask& value);
 
-    template <class E>
-        requires std::is_enum_v<E>
+    template <Enumeration E>
     void Transfer(E& value) {
         value = static_cast<E>(Choice(static_cast<int>(value), NamesOf<E>()));
     }
 
-    template <class Record>
-        requires requires(Record& record, Fields& fields) { record.Describe(fields); }
+    template <Described Record>
     void Transfer(Record& record) {
         BeginRecord();
         record.Describe(*this);

@@ -8,6 +8,9 @@
 
 namespace vantor {
 
+template <class T>
+concept Enumeration = std::is_enum_v<T>;
+
 namespace detail {
 
 inline constexpr int ENUM_VALUE_LIMIT = 32;
@@ -32,15 +35,13 @@ inline constexpr auto ENUM_NAMES = SpellEnumerators<E>(std::make_integer_sequenc
 }  // namespace detail
 
 /// The names of an `enum class`, indexed by value (0 to 31); empty where a value has none.
-template <class E>
-    requires std::is_enum_v<E>
+template <Enumeration E>
 constexpr std::span<const std::string_view> NamesOf() {
     return detail::ENUM_NAMES<E>;
 }
 
 /// The enumerator's name as the source spells it, which is also how logs and data files spell it.
-template <class E>
-    requires std::is_enum_v<E>
+template <Enumeration E>
 constexpr std::string_view NameOf(E value) {
     const auto index = static_cast<std::size_t>(value);
     return index < NamesOf<E>().size() ? NamesOf<E>()[index] : std::string_view();

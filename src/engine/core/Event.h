@@ -10,6 +10,9 @@
 
 namespace vantor {
 
+template <class T>
+concept MemberFunction = std::is_member_function_pointer_v<T>;
+
 /// Names one subscription to one event.
 enum class Subscription : std::uint32_t { None };
 
@@ -36,8 +39,7 @@ public:
     }
 
     /// Subscribes a method of `owner`, which takes either all of the event's arguments or none.
-    template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    template <class Owner, MemberFunction Method>
     Subscription Subscribe(Owner* owner, Method method) {
         return Subscribe(owner, Handler([owner, method]([[maybe_unused]] Args... args) {
                              if constexpr (std::is_invocable_v<Method, Owner*, Args...>) {

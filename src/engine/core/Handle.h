@@ -32,6 +32,9 @@ private:
     Id _id;
 };
 
+template <class Derived, class Base>
+concept SubclassOf = !std::same_as<Derived, Base> && std::convertible_to<Derived*, Base*>;
+
 /// A weak, generation-checked reference that reads as empty once its target is gone. `T` is a `Tracked` class or an
 /// interface that one implements; it need be complete only where the handle is made from a pointer or followed.
 template <class T>
@@ -41,8 +44,7 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* target) : _id(IdOf(target)) {}
 
-    template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+    template <SubclassOf<T> U>
     Handle(Handle<U> other) : _id(other.TrackingId()) {}
 
     T* Get() const {

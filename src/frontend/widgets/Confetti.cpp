@@ -13,8 +13,8 @@ namespace {
 constexpr int MOST_PIECES = 500;
 constexpr float AIR_DRAG = 3.2f;  // per second
 constexpr float SLOWEST_SHARE = 0.2f;
-constexpr float LEAST_SHARE = 0.6f;  // of size, fall speed and lifetime
-constexpr float FASTEST_SPIN = 420;  // degrees a second
+constexpr float LEAST_SHARE = 0.6f;   // of size, fall speed and lifetime
+constexpr float FASTEST_SPIN = 420;   // degrees a second
 constexpr float FASTEST_TUMBLE = 12;  // radians a second
 constexpr float SWAY = 22;
 constexpr float FADE_SECONDS = 0.35f;

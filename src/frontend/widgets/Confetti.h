@@ -20,7 +20,7 @@ private:
     int _count = 40;
     const Sprite* _sprite = nullptr;
     std::vector<Color> _colors{WHITE};
-    Vec2 _size{30, 18};     // of the largest piece
+    Vec2 _size{30, 18};      // of the largest piece
     float _direction = -90;  // degrees clockwise from the right
     float _spread = 360;     // degrees
     float _speed = 2400;     // of the fastest piece, in canvas units a second

@@ -15,7 +15,8 @@ public:
     void SetMaxHealth(float maxHealth);
     void SetHealthInstant(float currentHealth);
 
-    /// Each call starts the trailing bar's delay over; a loss also jolts the bar. While hidden, only the front bar moves.
+    /// Each call starts the trailing bar's delay over; a loss also jolts the bar. While hidden, only the front bar
+    /// moves.
     void SetHealth(float currentHealth);
 
 private:

@@ -19,7 +19,8 @@ public:
 private:
     class Passes;
 
-    std::unique_ptr<Passes> _passes;  // made for the first frame with a scene to show, so that the splash starts at once
+    std::unique_ptr<Passes>
+        _passes;  // made for the first frame with a scene to show, so that the splash starts at once
 };
 
 }  // namespace vantor

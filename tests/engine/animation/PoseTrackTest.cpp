@@ -14,8 +14,8 @@ Pose Travelled(float travel) {
 }
 
 TEST(PoseTrackTest, EveryEaseArrivesAndOnlyOvershootGoesPastTheKey) {
-    for (const KeyEase ease : {KeyEase::Smooth, KeyEase::Linear, KeyEase::In, KeyEase::Out, KeyEase::Snap,
-                               KeyEase::Overshoot}) {
+    for (const KeyEase ease :
+         {KeyEase::Smooth, KeyEase::Linear, KeyEase::In, KeyEase::Out, KeyEase::Snap, KeyEase::Overshoot}) {
         PoseTrack track;
         track.Add(0, KeyEase::Smooth, Travelled(-50));
         track.Add(1, KeyEase::Smooth, Travelled(0));

@@ -9,9 +9,9 @@ constexpr float TOLERANCE = 1e-3f;
 
 TEST(TwoBoneIKTest, EndsAsNearAsItCanAndBendsOnlyTheNaturalWay) {
     const std::pair<Vec3, Vec3> targetsAndEnds[] = {
-        {{0, -0.5f, 0}, {0, -0.5f, 0}},   {{0.1f, 0.4f, 0.3f}, {0.1f, 0.4f, 0.3f}},
-        {{0, 0, -0.4f}, {0, 0, -0.4f}},   {{0.5f, 0, 0}, {0.5f, 0, 0}},
-        {{0, 0, 5}, {0, 0, 0.7f}},        {{0, 0, 0}, {0, -0.175f, 0}},
+        {{0, -0.5f, 0}, {0, -0.5f, 0}}, {{0.1f, 0.4f, 0.3f}, {0.1f, 0.4f, 0.3f}},
+        {{0, 0, -0.4f}, {0, 0, -0.4f}}, {{0.5f, 0, 0}, {0.5f, 0, 0}},
+        {{0, 0, 5}, {0, 0, 0.7f}},      {{0, 0, 0}, {0, -0.175f, 0}},
     };
     for (const bool jointLeads : {true, false}) {
         for (const auto& [target, end] : targetsAndEnds) {

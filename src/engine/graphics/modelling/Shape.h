@@ -21,14 +21,14 @@ struct Finish {
     Finish With(const Finish& inner) const;
 
     std::optional<Paint> color;
-    std::optional<Paint> top;        // the colour at the top, for a vertical gradient
-    std::optional<Vec2> band;        // the shares of the height between which the gradient runs
-    std::optional<Paint> patches;    // a colour that noise mixes in
+    std::optional<Paint> top;      // the colour at the top, for a vertical gradient
+    std::optional<Vec2> band;      // the shares of the height between which the gradient runs
+    std::optional<Paint> patches;  // a colour that noise mixes in
     std::optional<float> patchSize;
-    std::optional<float> emission;   // 1 ignores the light
-    std::optional<float> gloss;      // scales the material's highlight
-    std::optional<float> ink;        // scales the material's outline
-    std::optional<Vec2> sway;        // scales the material's sway, at the bottom and at the top
+    std::optional<float> emission;  // 1 ignores the light
+    std::optional<float> gloss;     // scales the material's highlight
+    std::optional<float> ink;       // scales the material's outline
+    std::optional<Vec2> sway;       // scales the material's sway, at the bottom and at the top
     std::optional<bool> flat;
     std::optional<std::string> bone;
     float detail = 1;

@@ -68,8 +68,8 @@ void Surface::FaceOutwards() {
     const Vec3 origin = points.front().position;
     float volume = 0;
     for (const auto& [a, b, c] : triangles) {
-        volume += glm::dot(points[a].position - origin,
-                           glm::cross(points[b].position - origin, points[c].position - origin));
+        volume +=
+            glm::dot(points[a].position - origin, glm::cross(points[b].position - origin, points[c].position - origin));
     }
     if (volume >= 0) return;
     for (Triangle& triangle : triangles) std::swap(triangle[1], triangle[2]);

@@ -71,7 +71,8 @@ Surface SweepTube(const Form& form, float detail) {
             const Vec3 center = station.center + along * (std::sin(latitude) * form.cap * std::min(radii.x, radii.y));
             const Vec2 reach = std::abs(ring) == capSteps && ring != 0 ? Vec2(0) : radii * std::cos(latitude);
             for (int corner = 0; corner < sides; ++corner) {
-                const Vec2 offset = CirclePoint(static_cast<float>(corner) / static_cast<float>(sides), form.boxiness) * reach;
+                const Vec2 offset =
+                    CirclePoint(static_cast<float>(corner) / static_cast<float>(sides), form.boxiness) * reach;
                 surface.points.push_back({center + side * offset.x + front * offset.y, static_cast<int>(i)});
             }
         }
