@@ -25,9 +25,9 @@ constexpr float INITIALIZING_PROGRESS = 0.05f;
 constexpr float LOADING_PROGRESS = 0.15f;
 constexpr float FULL_BAR_SECONDS = 0.1f;
 
-bool IsClassifierReady() {
+bool IsClassifierSettled() {
     const auto classifier = MLPatternClassifier::Instance();
-    return classifier && classifier->IsReady();
+    return classifier && (classifier->IsReady() || classifier->IsModelBroken());
 }
 
 }  // namespace
@@ -79,7 +79,8 @@ Routine SplashLoader::Load() {
     _loadingBar->SetActive(true);
     const float startTime = Time::Now();
     SetStatus(INITIALIZING, INITIALIZING_PROGRESS);
-    co_await Until(IsClassifierReady);
+    co_await Until(IsClassifierSettled);
+    if (MLPatternClassifier::Instance()->IsModelBroken()) co_return Engine::Current().Fail();  // it has said why
 
     SetStatus(LOADING, LOADING_PROGRESS);
     Scenes& scenes = Scenes::Current();

@@ -7,6 +7,7 @@
 #include "battle/level/WorldDefinition.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Scenes.h"
+#include "engine/core/Guard.h"
 #include "engine/ui/Button.h"
 #include "frontend/UINavigator.h"
 #include "frontend/panels/SettingsPanel.h"
@@ -143,7 +144,8 @@ void UIFlowController::ShowPanelDelayed(UIPanelID id, float delay) {
 }
 
 IUINavigator& UIFlowController::Nav() {
-    return *UINavigator::Instance();
+    if (const auto navigator = UINavigator::Instance()) return *navigator;
+    throw AssetError("scenes/" + Scenes::Current().ActiveName() + ".json: has a UIFlowController but no UINavigator");
 }
 
 void UIFlowController::OnCreate() {

@@ -49,7 +49,9 @@ void RateUs::OnCreate() {
     int rating = 0;
     for (const auto& star : Stars) {
         ++rating;
-        if (auto* button = star->GetInParents<Button>()) button->OnClick.Subscribe(this, [=, this] { Rate(rating); });
+        if (auto* button = star ? star->GetInParents<Button>() : nullptr) {
+            button->OnClick.Subscribe(this, [=, this] { Rate(rating); });
+        }
     }
 }
 
@@ -66,6 +68,7 @@ void RateUs::Rate(int Index) {
     if (StarsAnimator) StarsAnimator->SetEnabled(false);
     if (Pointer) Pointer->SetActive(false);
     for (int k = 0; k < std::ssize(Stars); ++k) {
+        if (!Stars[k]) continue;
         Stars[k]->SetActive(k < Index);
         if (auto* button = Stars[k]->GetInParents<Button>()) button->SetEnabled(false);
     }

@@ -95,6 +95,7 @@ void MLPatternClassifier::LoadModel() {
         WarmUp();
     } catch (const std::exception& error) {
         _worker.reset();
+        _modelBroken = true;
         Log::Error("[MLClassifier] Could not load {}: {}", _modelAsset->Path(), error.what());
     }
 }

@@ -27,6 +27,9 @@ public:
     /// True once the model has run.
     bool IsReady() const { return _ready; }
 
+    /// True once the model's file has turned out to be of no use.
+    bool IsModelBroken() const { return _modelBroken; }
+
     float ConfidenceThreshold() const { return _confidenceThreshold; }
 
     /// Has no label when the best probability is under the threshold. The network gives no answer before the labels
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<IInferenceWorker> _worker;
     std::map<int, std::string> _indexToLabel;
     bool _ready = false;
+    bool _modelBroken = false;
 };
 
 }  // namespace vantor

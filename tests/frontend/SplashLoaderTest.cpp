@@ -26,10 +26,11 @@ protected:
         RegisterFrontendTypes(types);
     }
 
-    void OpenSplash() {
+    void OpenSplash(bool modelFails = false) {
         RestartApp();
         LocalServices::Start(settings, ServicePace::Lockstep);
         MonetizationInitializeOnLoad::Activate();
+        AppState<FakeInference>().failing = modelFails;
         engine->Store().Provide<IInferenceRuntime>(AppState<FakeInference>());
         TutorialState::MarkComplete();
         Scenes::Current().LoadNow("Splash");
@@ -71,6 +72,13 @@ TEST_F(SplashLoaderTest, WaitsForTheClassifierAndCountsThatTimeAsShown) {
 
     Spawn(R"({"extends": "ML/Classifier"})");
     EXPECT_TRUE(RunUntil(IsInGame, 1));
+}
+
+TEST_F(SplashLoaderTest, AModelThatDoesNotRunEndsTheGameWithOneError) {
+    OpenSplash(true);
+    Tap("AcceptButton");
+    EXPECT_TRUE(engine->HasFailed());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("stroke_classifier.onnx")));
 }
 
 TEST_F(SplashLoaderTest, TheGameThatItStartsReportsDefeatAndVictoryBeforeShowingThem) {

@@ -2,16 +2,18 @@
 
 import functools
 import json
+import random
 import re
 
 from game import ASSETS, RETURNING_PLAYER, Failure, read_asset, roster
 
 NAMES_A_FILE = re.compile(r"[\w/]+\.(json|svg|png|glsl|ogg|onnx)\b")
+SCRIPT_GAVE_UP = re.compile(r": (not so after|nothing of|there is no way on|the tutorial's hand|after \d)(?!.*broken)")
 OTHER_KINDS = ["*.svg", "*.png", "*.glsl", "*.onnx", "audio/sfx/*.ogg", "audio/music/menu.ogg"]
-OTHER_KIND_EVERY = 8  # cases
+OTHER_KIND_EVERY = 10  # cases
 NAMED_BY_AUTHOR = ("children", "patch", "shapes", "palette", "states")
 TOOLS_ONLY = "portraits/studio/"
-STILLS = ("--keep-going", "--stills", "--size", "108x192")
+STILLS = ("--stills", "--size", "108x192")
 
 LESSON = "until log Step\n" + "trace\nwait 3.5\n" * 6 + "screenshot {shot}\nreach-fight\n"
 TOUR = """until shown MainMenu
@@ -29,7 +31,7 @@ screenshot {shot}
 wait 20
 screenshot {shot}
 bot off
-monkey 10
+monkey 5
 """
 
 
@@ -59,7 +61,7 @@ def fields():
                 is_named_by_author = len(path) > 1 and path[-2] in NAMED_BY_AUTHOR
                 meaning = (component or document.get("type"), path[-2] if is_named_by_author else key, path[-1] == 0)
                 groups.setdefault(meaning, []).append((name, path))
-    return list(groups.values())
+    return random.Random(0).sample(list(groups.values()), len(groups))
 
 
 @functools.cache
@@ -81,21 +83,27 @@ def is_numeric(value):
     return type(value) in (int, float) or (isinstance(value, list) and value and all(map(is_numeric, value)))
 
 
-def break_field(dice):
-    name, path = dice.choice(dice.choice(fields()))
+def changes_to(value):
+    """The ways to break a value, those most likely to get past the loader first."""
+    if is_numeric(value):
+        changes = [("set", with_numbers(value, number)) for number in (0, 999_999, -1, 1e-30, 2**31 - 1)]
+    elif isinstance(value, list):
+        changes = [("emptied", []), ("given a gap", [None, *value]), ("cut short", value[:len(value) // 2])]
+    else:
+        changes = [("emptied", type(value)() if value is not None else 0)]
+    return [("removed", None), *changes, ("retyped", 7 if isinstance(value, str) else "text")]
+
+
+def break_field(number, dice):
+    """Goes through all groups of fields, round after round, and takes the changes in turn."""
+    groups = fields()
+    name, path = dice.choice(groups[number % len(groups)])
     document = parent = read_asset(name)
     for key in path[:-1]:
         parent = parent[key]
-    value = parent[path[-1]]
 
-    changes = [("removed", None)] * 3 + [("retyped", dice.choice([7] if isinstance(value, str) else ["text"]))]
-    if is_numeric(value):
-        changes += [("set", with_numbers(value, number)) for number in (0, 0, -1, 1e-30, 999_999, 999_999, 2**31 - 1)]
-    elif isinstance(value, list):
-        changes += [("emptied", []), ("cut short", value[:len(value) // 2]), ("given a gap", [None, *value])]
-    else:
-        changes += [("emptied", type(value)() if value is not None else 0)]
-    change, parent[path[-1]] = dice.choice(changes)
+    changes = changes_to(parent[path[-1]])
+    change, parent[path[-1]] = changes[number // len(groups) % len(changes)]
     if change == "removed":
         del parent[path[-1]]
     elif change == "set":
@@ -132,13 +140,19 @@ def player_who_meets(file, dice):
             f"CharOwned_{fighter}": 1, "RewardProgress_LevelsCompleted": dice.choice((0, 4))}
 
 
+def may_upset_drawing(file, change):
+    """Drawing takes most of a run's time, so it is left out for a field of the game's logic that is merely gone."""
+    document = documents().get(file.removesuffix(".json"))
+    return not document or " set to " in change or document.get("type") in ("Mesh", "Material")
+
+
 def judge(run):
     errors = [line for line in run.log.splitlines() if line.startswith("error: ")]
     if any("Exception in" in error for error in errors):
         raise Failure(next(error for error in errors if "Exception in" in error))
     if run.status == 0:
-        return "ran, with an error in the log" if errors else "ran"
-    if "an asset is broken" not in run.complaint and re.match(r"vantor-playtest: line \d+", run.complaint):
+        return "ran"
+    if SCRIPT_GAVE_UP.search(run.complaint):
         return "ran, but could not be played through"
     if not NAMES_A_FILE.search("\n".join([*errors[-1:], run.complaint])):
         raise Failure(f"stopped without naming a file: {errors[-1:]} {run.complaint}")
@@ -150,13 +164,12 @@ def trial(game, number, dice):
     if number % OTHER_KIND_EVERY == 0:
         file, change, content = break_bytes(patterns[number // OTHER_KIND_EVERY % len(patterns)], dice)
     else:
-        file, change, content = break_field(dice)
+        file, change, content = break_field(number - number // OTHER_KIND_EVERY - 1, dice)
     yield f"{file}: {change}"
 
     game.replace_asset(file, content)
     in_lesson = "tutorial" in file.lower()
     game.write_data("preferences.json", {**player_who_meets(file, dice), "TutorialComplete": int(not in_lesson)})
-    if file.endswith(".ogg"):
-        yield judge(game.listen())
-    else:
-        yield judge(game.play((LESSON if in_lesson else TOUR).format(shot=game.data / "shot.png"), number, STILLS))
+    script = (LESSON if in_lesson else TOUR).format(shot=game.data / "shot.png")
+    options = ("--keep-going", *(STILLS if may_upset_drawing(file, change) else ["--no-video"]))
+    yield judge(game.listen() if file.endswith(".ogg") else game.play(script, number, options))

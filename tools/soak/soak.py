@@ -21,7 +21,7 @@ TRIALS = {
     "monkey": (monkey.trial, 27),
     "kills": (kills.trial, 200),
     "saves": (saves.trial, len(saves.CASES)),
-    "assets": (assets.trial, 1000),
+    "assets": (assets.trial, 3000),
 }
 FAILED = "FAILED"
 

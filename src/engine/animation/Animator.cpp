@@ -74,7 +74,11 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::OnCreate() {
-    _rig.emplace(Object());
+    try {
+        _rig.emplace(Object());
+    } catch (const AssetError& fault) {
+        throw AssetError(fmt::format("{}.json: {}", _states->Path(), fault.what()));
+    }
 }
 
 void Animator::OnEnable() {

@@ -26,7 +26,7 @@ InternetPanelObject& CreatePanel() {
     SceneObject& copy = Resources::Load<Template>(configuration.PanelPath).Instantiate();
     copy.KeepAcrossScenes();
     if (auto* panel = copy.Get<InternetPanelObject>()) return *panel;
-    throw AssetError(configuration.PanelPath + ": has no InternetPanelObject");
+    throw AssetError(configuration.PanelPath + ".json: components: has no InternetPanelObject");
 }
 
 }  // namespace

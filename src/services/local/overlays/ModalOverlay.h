@@ -15,7 +15,7 @@ T& OpenOverlay(std::string_view path) {
     SceneObject& object = Resources::Load<Template>(path).Instantiate();
     object.KeepAcrossScenes();
     if (T* overlay = object.Get<T>()) return *overlay;
-    throw AssetError(std::string(path) + ": its root lacks the overlay's component");
+    throw AssetError(std::string(path) + ".json: components: its root lacks the overlay's component");
 }
 
 /// Stands in for a screen of another app: the game is held from its creation until it closes.
