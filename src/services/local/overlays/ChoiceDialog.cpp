@@ -8,6 +8,7 @@ namespace vantor {
 ChoiceDialog& ChoiceDialog::Open(std::string_view templatePath, std::function<void(int)> onChosen) {
     auto& dialog = OpenOverlay<ChoiceDialog>(templatePath);
     for (int choice = 0; choice < std::ssize(dialog._choices); ++choice) {
+        if (!dialog._choices[choice]) continue;
         dialog._choices[choice]->OnClick.Subscribe(&dialog, [&dialog, onChosen, choice] {
             dialog.Close();
             onChosen(choice);
