@@ -1,4 +1,4 @@
-// Height fog, as an image effect: each pixel's place in the world is found from its depth.
+// Height fog, as an image effect that blends: each pixel's place in the world is found from its depth.
 //   _CamFrustum      its rows are the rays to the near plane's corners, clockwise from the top left
 //   _CameraToWorld
 //   _FogColor
@@ -22,7 +22,6 @@ void main() {
 }
 
 #else
-uniform sampler2D uSource;
 uniform highp sampler2D uDepth;
 uniform mat4 _CameraToWorld;
 uniform vec4 _FogColor;
@@ -40,6 +39,6 @@ void main() {
     float height = _CameraToWorld[3].y + vRise * depth;
     float thinning = smoothstep(0.0, 1.0, (height - _FogStartHeight) / max(_FogEndHeight - _FogStartHeight, 1e-3));
     float fog = _FogDensity * _FogColor.a * (1.0 - thinning) * (1.0 - exp2(-depth * THICKENING));
-    oColor = vec4(mix(texelFetch(uSource, pixel, 0).rgb, _FogColor.rgb, fog), 1.0);
+    oColor = vec4(_FogColor.rgb, fog);
 }
 #endif

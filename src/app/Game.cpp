@@ -14,7 +14,7 @@
 namespace vantor {
 namespace {
 
-std::unique_ptr<IAudioOutput> OpenAudioOutput(const GameSettings& settings) {
+std::unique_ptr<MixerOutput> OpenAudioOutput(const GameSettings& settings) {
     auto mixer = settings.unattended ? nullptr : MixerOutput::Open();
     if (!mixer) return nullptr;
     for (const auto& folder : Installation::AssetFolders(settings.extraAssetFolders)) {
@@ -57,6 +57,7 @@ Game::~Game() = default;
 
 void Game::RunFrame(float seconds) {
     _engine.RunFrame(seconds);
+    if (_audioOutput) _audioOutput->DecodeNext();
 }
 
 void Game::Draw() {

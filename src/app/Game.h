@@ -14,7 +14,7 @@
 
 namespace vantor {
 
-class IAudioOutput;
+class MixerOutput;
 class UIPainter;
 class Window;
 
@@ -50,7 +50,7 @@ private:
     LocalSettings _localSettings;
     DesktopDevice _device;
     OpenCvInference _inference;
-    std::unique_ptr<IAudioOutput> _audioOutput;  // null when the game is silent
+    std::unique_ptr<MixerOutput> _audioOutput;  // null when the game is silent
 
     // What the engine is provided with stands above it, and what reads the engine below.
     Engine _engine;

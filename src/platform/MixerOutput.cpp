@@ -64,8 +64,15 @@ MixerOutput::~MixerOutput() = default;
 void MixerOutput::Preload(const std::filesystem::path& folder) {
     std::error_code missing;
     for (const auto& entry : std::filesystem::directory_iterator(folder, missing)) {
-        if (entry.path().extension() == ".ogg") Decoded(entry.path());
+        if (entry.path().extension() == ".ogg") _undecoded.push_back(entry.path());
     }
+}
+
+bool MixerOutput::DecodeNext() {
+    if (_undecoded.empty()) return false;
+    Decoded(_undecoded.back());
+    _undecoded.pop_back();
+    return true;
 }
 
 void MixerOutput::PlayOneShot(const AudioClip& clip, float volume) {

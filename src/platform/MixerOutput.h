@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 
@@ -23,8 +24,12 @@ public:
     explicit MixerOutput(std::unique_ptr<Device> device);
     ~MixerOutput() override;
 
-    /// Decodes the folder's clips now, so that no frame has to wait for its first use of one.
+    /// Lists the folder's clips for `DecodeNext`.
     void Preload(const std::filesystem::path& folder);
+
+    /// Decodes one listed clip; false when none was left. Called once a frame, it has them all ready within the splash,
+    /// so that neither the start nor the first use of a clip has to wait.
+    bool DecodeNext();
 
     void PlayOneShot(const AudioClip& clip, float volume) override;
     void SetOneShotsPaused(bool paused) override;
@@ -42,6 +47,7 @@ private:
 
     std::unique_ptr<Device> _device;  // first, so that it is closed last
     std::map<std::filesystem::path, Chunk> _chunks;
+    std::vector<std::filesystem::path> _undecoded;
     std::unique_ptr<Loop> _loop;
 };
 

@@ -96,6 +96,7 @@ TEST_F(MixerOutputTest, ABrokenClipIsReportedOnceAndLeftOut) {
     WriteAsset("broken.ogg", "OggS and then nothing of the kind");
     const AudioClip& broken = Clip("broken.ogg");
     mixer->Preload(broken.File().parent_path());
+    while (mixer->DecodeNext()) continue;
     EXPECT_EQ(TakeErrors().size(), 1u);
     mixer->PlayOneShot(broken, 1);
     EXPECT_TRUE(TakeErrors().empty());

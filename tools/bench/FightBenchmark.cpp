@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
+#include "app/Installation.h"
 #include "bench/SteadyAllocations.h"
+#include "platform/MixerOutput.h"
 #include "platform/gl/RenderTarget.h"
 #include "platform/gl/ShaderProgram.h"
 #include "platform/gl/VertexBuffer.h"
@@ -23,7 +27,7 @@ std::vector<double> TimeBareFrames(glm::ivec2 size) {
         const Stopwatch stopwatch;
         RenderTarget::BindWindow(size);
         glDisable(GL_BLEND);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         copy.Use();
         picture.Bind();
         DrawFullscreen();
@@ -42,8 +46,19 @@ void Simulation(benchmark::State& state) {
     state.counters["sim_ms_p99"] = Percentile(frames, 99);
 }
 
+/// The driver's game is silent, but a player's holds the mixer and its decoded sounds.
+std::unique_ptr<MixerOutput> LoadSounds() {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    auto mixer = MixerOutput::Open();
+    if (!mixer) throw std::runtime_error("the mixer cannot be opened");
+    for (const auto& folder : Installation::AssetFolders()) mixer->Preload(folder / "audio" / "sfx");
+    while (mixer->DecodeNext()) continue;
+    return mixer;
+}
+
 void Frames(benchmark::State& state) {
     MeasuredGame game(Video::EveryFrame, BUSIEST);
+    const auto sounds = LoadSounds();
     game.ReachFight();
     std::vector<double> frames;
     for ([[maybe_unused]] auto once : state) frames = game.TimeFrames([&] { game.Fight(); });

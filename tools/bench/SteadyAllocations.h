@@ -6,8 +6,8 @@
 
 namespace vantor {
 
-/// Counts the main thread's heap allocations, the physics library's among them, in each frame of a fight in which
-/// nobody draws or lets go of a stroke, nobody is hit and no enemy comes on.
+/// Counts the main thread's calls of `operator new` in each frame of a fight in which nobody begins, draws or lets go
+/// of a stroke, nobody is hit, and no object is spawned or destroyed.
 class SteadyAllocations final : public Tracked {
 public:
     /// Watches the game's frames for as long as it lives.
@@ -17,12 +17,13 @@ public:
     std::size_t MostInAFrame() const { return _most; }
 
 private:
-    /// What a hit, a spawn and the start of a stroke change.
+    /// What hits, spawns and strokes change.
     struct Fight {
         bool operator==(const Fight&) const = default;
 
         float health = 0;
-        std::size_t fighters = 0;
+        std::size_t objects = 0;
+        std::size_t attacks = 0;  // those decided on, and again those that are running
         std::size_t linePoints = 0;
     };
 
@@ -33,6 +34,7 @@ private:
     const Bot& _bot;
     Fight _before;
     bool _fingerWasDown = false;
+    float _hitEndTime = 0;
     std::size_t _countBefore = 0;
     std::size_t _frames = 0;
     std::size_t _most = 0;

@@ -37,6 +37,9 @@ public:
 
     void ForceStop();
 
+    /// From the decision to attack to the end of the run.
+    bool IsAttacking() const { return _isAttacking; }
+
 private:
     static constexpr float LONG_AGO = -999;
 

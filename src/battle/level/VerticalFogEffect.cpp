@@ -48,4 +48,13 @@ const Material* VerticalFogEffect::OnRenderImage() {
     return fogMaterial;
 }
 
+// From above the fog, only rays that point down can meet it.
+float VerticalFogEffect::Reach() const {
+    if (!cam || cam->Object().Position().y <= std::max(fogStartHeight, fogEndHeight)) return 1;
+    const Vec4 rises = FrustumCorners(*cam)[1];
+    const float top = std::min(rises[0], rises[1]);
+    const float bottom = std::min(rises[2], rises[3]);
+    return top > bottom ? Clamp01(bottom / (bottom - top)) : 1;
+}
+
 }  // namespace vantor

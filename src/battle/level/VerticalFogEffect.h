@@ -13,6 +13,7 @@ class VerticalFogEffect final : public ImageEffect {
 public:
     void Describe(Fields& fields) override;
     const Material* OnRenderImage() override;
+    float Reach() const override;
 
     Material* fogMaterial = nullptr;
     Color fogColor{0.5f, 0.6f, 0.7f, 1};

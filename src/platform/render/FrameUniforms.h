@@ -9,6 +9,7 @@ struct RenderSettings;
 
 /// What the shaders know about the frame, laid out as the block in `assets/shaders/Frame.glsl`, which explains each.
 struct FrameUniforms {
+    FrameUniforms() = default;
     FrameUniforms(const Camera& camera, const RenderSettings& settings, Vec2 pixels);
 
     Mat4 viewProjection;

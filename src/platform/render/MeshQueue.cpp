@@ -13,10 +13,6 @@ namespace {
 constexpr float DISTANT_PIXELS_PER_METRE = 80;
 constexpr float SHADOW_REACH = 4;  // how far out of view a live caster may stand and still matter
 
-VertexBuffer NewMeshBuffer() {
-    return VertexBuffer({{3}, {3}, {4, GL_UNSIGNED_BYTE}, {4, GL_UNSIGNED_BYTE}});
-}
-
 }  // namespace
 
 void MeshDraw::Submit(const ShaderProgram& program, const Mat4& toClip) const {
@@ -30,6 +26,10 @@ void MeshDraw::Submit(const ShaderProgram& program, const Mat4& toClip) const {
     for (const Geometry::Chunk& chunk : geometry->chunks) {
         if (view.Sees(chunk.bounds)) buffer->Draw(chunk.firstIndex, chunk.indexCount);
     }
+}
+
+VertexBuffer MeshQueue::NewBuffer() {
+    return VertexBuffer({{3}, {3}, {4, GL_UNSIGNED_BYTE}, {4, GL_UNSIGNED_BYTE}});
 }
 
 void MeshQueue::Gather(const Mat4& toClip, float pixelsPerMetre) {
@@ -70,7 +70,7 @@ bool MeshQueue::Add(const MeshDraw& draw, const Frustum& view) {
 MeshDraw MeshQueue::Place(const MeshLook& look, const Geometry& geometry, const Mat4& model) {
     auto found = _rigidBuffers.find(&geometry);
     if (found == _rigidBuffers.end()) {
-        found = _rigidBuffers.emplace(&geometry, NewMeshBuffer()).first;
+        found = _rigidBuffers.emplace(&geometry, NewBuffer()).first;
         found->second.SetVertices(std::as_bytes(std::span(geometry.vertices)), GL_STATIC_DRAW);
         found->second.SetIndices(geometry.indices, GL_STATIC_DRAW);
     }
@@ -78,7 +78,7 @@ MeshDraw MeshQueue::Place(const MeshLook& look, const Geometry& geometry, const 
 }
 
 MeshDraw MeshQueue::Pose(SkinnedMeshRenderer& renderer, const Geometry& geometry) {
-    if (_posedInUse == _posedBuffers.size()) _posedBuffers.push_back({NewMeshBuffer()});
+    if (_posedInUse == _posedBuffers.size()) _posedBuffers.push_back({NewBuffer()});
     PosedBuffer& posed = _posedBuffers[_posedInUse++];
     if (std::exchange(posed.geometry, &geometry) != &geometry)
         posed.buffer.SetIndices(geometry.indices, GL_STATIC_DRAW);

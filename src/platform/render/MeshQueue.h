@@ -33,6 +33,9 @@ struct MeshDraw {
 /// is slow to look up a matrix for each vertex.
 class MeshQueue {
 public:
+    /// An empty buffer for the vertices of a `Geometry`.
+    static VertexBuffer NewBuffer();
+
     /// `pixelsPerMetre` is the screen's scale at a distance of 1.
     void Gather(const Mat4& toClip, float pixelsPerMetre);
 

@@ -1,5 +1,6 @@
 #include "platform/render/SceneRenderer.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/graphics/ImageEffect.h"
@@ -16,6 +17,33 @@ namespace {
 
 enum class Stage { Ground, Scenery, Figures, Translucent };
 
+enum class Act { Mesh, Sky, Effect, Particles, Lines, Overlays };
+
+/// One program, in one state, with a material that stands for all that draw alike.
+struct Rehearsal {
+    Act act;
+    std::string_view material;
+    std::string_view variant;
+};
+
+constexpr std::string_view RECEIVES_SHADOWS = "RECEIVES_SHADOWS";
+constexpr std::string_view OUTLINE = "OUTLINE";
+
+constexpr Rehearsal REHEARSALS[] = {
+    {Act::Mesh, "materials/Scenery"},
+    {Act::Mesh, "materials/Scenery", RECEIVES_SHADOWS},
+    {Act::Mesh, "materials/Veil"},
+    {Act::Mesh, "materials/Glow"},
+    {Act::Mesh, "materials/Fighter"},
+    {Act::Mesh, "materials/Fighter", OUTLINE},
+    {Act::Sky, "skies/Day"},
+    {Act::Sky, "skies/Night"},
+    {Act::Effect, "materials/VerticalFog"},
+    {Act::Particles},
+    {Act::Lines},
+    {Act::Overlays},
+};
+
 Stage StageOf(const MeshDraw& draw) {
     if (draw.look->GetMaterial().GetBlend() != Blend::Opaque) return Stage::Translucent;
     if (draw.isPosed) return Stage::Figures;
@@ -23,7 +51,7 @@ Stage StageOf(const MeshDraw& draw) {
 }
 
 void ResetState() {
-    for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(test);
+    for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
     SetBlend(Blend::Opaque);
     glActiveTexture(GL_TEXTURE0);
 }
@@ -39,7 +67,13 @@ class SceneRenderer::Passes {
 public:
     void Draw(const Camera& camera, glm::ivec2 size, bool withGizmos);
 
+    /// Draws nothing visible in the next of the ways that the game draws; false when none was left. A driver finishes
+    /// compiling a program only when it is first drawn with, which would otherwise stall the first sight of an arena.
+    bool RehearseNext(glm::ivec2 size);
+
 private:
+    void Begin(const FrameUniforms& frame, glm::ivec2 size);
+    void Rehearse(const Rehearsal& rehearsal);
     void DrawWorld(const SceneObject& viewer, const RenderSettings& settings);
     void DrawMeshes(Stage stage);
     void DrawMesh(const MeshDraw& draw);
@@ -54,20 +88,18 @@ private:
     LinePass _lines;
     GlBuffer _frameUniforms;
     std::optional<SceneTarget> _target;
-    std::vector<const Material*> _effects;
+    std::vector<SceneTarget::Effect> _effects;
     Gizmos _gizmos;
     Mat4 _toClip{1};
-    bool _isFirstFrame = true;
+    std::size_t _rehearsed = 0;
 };
 
 void SceneRenderer::Passes::Draw(const Camera& camera, glm::ivec2 size, bool withGizmos) {
-    if (!_target || _target->Size() != size) _target.emplace(size);
     const RenderSettings& settings = RenderSettings::Current();
     const FrameUniforms frame(camera, settings, size);
     _toClip = frame.viewProjection;
     _meshes.Gather(_toClip, size.y / (2 * camera.HalfExtents().y));
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _frameUniforms);
-    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+    Begin(frame, size);
 
     _shadows.Draw(_meshes, settings.light.direction, _programs);
     DrawWorld(camera.Object(), settings);
@@ -76,9 +108,45 @@ void SceneRenderer::Passes::Draw(const Camera& camera, glm::ivec2 size, bool wit
     _lines.Draw(LinePass::Layer::OverFigures, frame.eye, _programs);
     _sprites.DrawParticles(true, camera.Object(), _programs);
     if (withGizmos) DrawGizmos();
-    if (std::exchange(_isFirstFrame, false)) {
-        _lines.Rehearse(_programs);
-        _sprites.Rehearse(_programs);
+}
+
+void SceneRenderer::Passes::Begin(const FrameUniforms& frame, glm::ivec2 size) {
+    if (!_target || _target->Size() != size) _target.emplace(size);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _frameUniforms);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+}
+
+bool SceneRenderer::Passes::RehearseNext(glm::ivec2 size) {
+    if (_rehearsed == std::size(REHEARSALS)) return false;
+    Begin({}, size);
+    _shadows.Draw({}, UP, _programs);
+    _target->Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    Rehearse(REHEARSALS[_rehearsed++]);
+    ResetState();
+    return true;
+}
+
+void SceneRenderer::Passes::Rehearse(const Rehearsal& rehearsal) {
+    const Material* material = rehearsal.material.empty() ? nullptr : &Resources::Load<Material>(rehearsal.material);
+    switch (rehearsal.act) {
+        case Act::Mesh:
+            glEnable(GL_CULL_FACE);
+            SetBlend(material->GetBlend());
+            _programs.Use(*material, rehearsal.variant);
+            return MeshQueue::NewBuffer().Rehearse();
+        case Act::Sky: return DrawSky(*material);
+        case Act::Effect:
+            ResetState();
+            return _target->Present(std::array{SceneTarget::Effect{material, 1}}, true, _programs);
+        case Act::Particles: return _sprites.Rehearse(_programs);
+        case Act::Lines: glDisable(GL_DEPTH_TEST); return _lines.Rehearse(_programs);
+        case Act::Overlays:
+            ResetState();
+            _target->Present({}, false, _programs);
+            _lines.Rehearse(_programs);
+            return _sprites.Rehearse(_programs);
     }
 }
 
@@ -95,16 +163,15 @@ void SceneRenderer::Passes::DrawWorld(const SceneObject& viewer, const RenderSet
     if (settings.skybox) DrawSky(*settings.skybox);
     glFlush();
     DrawMeshes(Stage::Scenery);
+    glFlush();
 
     glDisable(GL_DEPTH_TEST);
     _lines.Draw(LinePass::Layer::UnderFigures, viewer.Position(), _programs);
-    if (_isFirstFrame) _lines.Rehearse(_programs);
     glEnable(GL_DEPTH_TEST);
 
     DrawMeshes(Stage::Figures);
     DrawMeshes(Stage::Translucent);
     _sprites.DrawParticles(false, viewer, _programs);
-    if (_isFirstFrame) _sprites.Rehearse(_programs);
     ResetState();
 }
 
@@ -121,12 +188,11 @@ void SceneRenderer::Passes::DrawMeshes(Stage stage) {
 void SceneRenderer::Passes::DrawMesh(const MeshDraw& draw) {
     const Material& material = draw.look->GetMaterial();
     SetBlend(material.GetBlend());
-    draw.Submit(_programs.Use(material, draw.look->GetShadows() == Shadows::Receive ? "RECEIVES_SHADOWS" : ""),
-                _toClip);
+    draw.Submit(_programs.Use(material, draw.look->GetShadows() == Shadows::Receive ? RECEIVES_SHADOWS : ""), _toClip);
     if (material.GetFloat("_OutlineWidth") <= 0) return;
 
     glCullFace(GL_FRONT);
-    draw.Submit(_programs.Use(material, "OUTLINE"), _toClip);
+    draw.Submit(_programs.Use(material, OUTLINE), _toClip);
     glCullFace(GL_BACK);
 }
 
@@ -140,7 +206,7 @@ void SceneRenderer::Passes::ApplyEffects(const Camera& camera) {
     _effects.clear();
     ImageEffect::ForEachEnabled([&](ImageEffect& effect) {
         if (&effect.Object() != &camera.Object()) return;
-        if (const Material* material = effect.OnRenderImage()) _effects.push_back(material);
+        if (const Material* material = effect.OnRenderImage()) _effects.push_back({material, effect.Reach()});
     });
     _target->Present(_effects, camera.ProvidesDepth(), _programs);
 }
@@ -155,12 +221,18 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw(glm::ivec2 size, bool withGizmos) {
+    if (size.x <= 0 || size.y <= 0) return;
     ResetState();
-    if (const auto camera = Camera::Main(); camera && size.x > 0 && size.y > 0) {
-        if (!_passes) _passes = std::make_unique<Passes>();
+    const auto camera = Camera::Main();
+    const bool isFirstFrame = !std::exchange(_hasDrawn, true);
+    if (!_passes && (camera || !isFirstFrame)) _passes = std::make_unique<Passes>();
+
+    if (camera) {
+        while (_passes->RehearseNext(size)) continue;
         _passes->Draw(*camera, size, withGizmos);
         ResetState();
     } else {
+        if (_passes) _passes->RehearseNext(size);
         RenderTarget::BindWindow(size);
         ClearTo(BLACK, GL_COLOR_BUFFER_BIT);
     }

@@ -13,14 +13,16 @@ public:
     ~SceneRenderer();
 
     /// Fills the window, which is `size` pixels large, and leaves it bound with depth test, culling and blending off.
-    /// Without a camera it is only cleared. Throws `AssetError` for a shader that does not compile.
+    /// Without a camera it is only cleared, and the time goes into getting the shaders ready, one a frame.
+    /// Throws `AssetError` for a shader that does not compile.
     void Draw(glm::ivec2 size, bool withGizmos);
 
 private:
     class Passes;
 
-    std::unique_ptr<Passes>
-        _passes;  // made for the first frame with a scene to show, so that the splash starts at once
+    // Not made for the first frame of the splash, which then shows at once.
+    std::unique_ptr<Passes> _passes;
+    bool _hasDrawn = false;
 };
 
 }  // namespace vantor

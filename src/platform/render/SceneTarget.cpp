@@ -1,5 +1,8 @@
 #include "platform/render/SceneTarget.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/gl/VertexBuffer.h"
 #include "platform/render/Programs.h"
 
@@ -21,6 +24,10 @@ void Attach(GLuint renderbuffer, GLenum format, GLenum attachment, glm::ivec2 si
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+bool IsOpaque(const SceneTarget::Effect& effect) {
+    return effect.material->GetBlend() == Blend::Opaque;
+}
+
 }  // namespace
 
 SceneTarget::SceneTarget(glm::ivec2 size) : _size(size), _format(WindowFormat()) {
@@ -39,24 +46,54 @@ void SceneTarget::Bind() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void SceneTarget::Present(std::span<const Material* const> effects, bool withDepth, Programs& programs) {
-    if (effects.empty() && _resolvesToWindow) {
+void SceneTarget::Present(std::span<const Effect> effects, bool withDepth, Programs& programs) {
+    if (withDepth && !effects.empty()) ResolveDepth(std::ranges::max(effects, {}, &Effect::reach).reach);
+    Filter(effects, programs);
+    for (const Effect& effect : effects) {
+        if (IsOpaque(effect)) continue;
+        ConfineTo(effect.reach);
+        SetBlend(effect.material->GetBlend());
+        programs.Use(*effect.material);
+        DrawFullscreen();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneTarget::ResolveDepth(float reach) {
+    if (!_resolvedDepth) _resolvedDepth.emplace(_size, GL_DEPTH_COMPONENT24);
+    ConfineTo(reach);
+    Resolve(_resolvedDepth->Framebuffer(), GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    _resolvedDepth->GetTexture().Bind(TextureUnit::DEPTH);
+}
+
+void SceneTarget::Filter(std::span<const Effect> effects, Programs& programs) {
+    const std::size_t passes = std::ranges::count_if(effects, IsOpaque);
+    if (passes == 0 && _resolvesToWindow) {
         Resolve(0, GL_COLOR_BUFFER_BIT);
         return RenderTarget::BindWindow(_size);
     }
 
     Resolve(Scratch(0).Framebuffer(), GL_COLOR_BUFFER_BIT);
-    if (withDepth && !effects.empty()) {
-        if (!_resolvedDepth) _resolvedDepth.emplace(_size, GL_DEPTH_COMPONENT24);
-        Resolve(_resolvedDepth->Framebuffer(), GL_DEPTH_BUFFER_BIT);
-        _resolvedDepth->GetTexture().Bind(TextureUnit::DEPTH);
-    }
-    for (std::size_t pass = 0; pass == 0 || pass < effects.size(); ++pass) {
-        pass + 1 < effects.size() ? Scratch(pass + 1).Bind() : RenderTarget::BindWindow(_size);
-        effects.empty() ? programs.Use("shaders/Copy.glsl") : programs.Use(*effects[pass]);
-        Scratch(pass).GetTexture().Bind(TextureUnit::SOURCE);
+    std::size_t pass = 0;
+    const auto draw = [&] {
+        pass + 1 < passes ? Scratch(pass + 1).Bind() : RenderTarget::BindWindow(_size);
+        Scratch(pass++).GetTexture().Bind(TextureUnit::SOURCE);
         DrawFullscreen();
+    };
+    for (const Effect& effect : effects) {
+        if (!IsOpaque(effect)) continue;
+        programs.Use(*effect.material);
+        draw();
     }
+    if (passes > 0) return;
+    programs.Use("shaders/Copy.glsl");
+    draw();
+}
+
+void SceneTarget::ConfineTo(float reach) const {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, _size.x, static_cast<GLsizei>(std::ceil(reach * static_cast<float>(_size.y))));
 }
 
 void SceneTarget::Resolve(GLuint framebuffer, GLbitfield buffers) const {

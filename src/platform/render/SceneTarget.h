@@ -17,15 +17,24 @@ class Programs;
 /// 2.2 ms for an edge-blurring pass and 3.0 ms for drawing at twice the size.
 class SceneTarget {
 public:
+    struct Effect {
+        const Material* material;
+        float reach;  // the share of the picture that it covers, from the bottom up
+    };
+
     explicit SceneTarget(glm::ivec2 size);
 
     glm::ivec2 Size() const { return _size; }
     void Bind() const;
 
-    /// Renders the image through each material in turn and into the window, which it leaves bound.
-    void Present(std::span<const Material* const> effects, bool withDepth, Programs& programs);
+    /// Renders the image into the window, which it leaves bound: through each opaque effect in turn, and under those
+    /// that blend.
+    void Present(std::span<const Effect> effects, bool withDepth, Programs& programs);
 
 private:
+    void ResolveDepth(float reach);
+    void Filter(std::span<const Effect> effects, Programs& programs);
+    void ConfineTo(float reach) const;
     void Resolve(GLuint framebuffer, GLbitfield buffers) const;
     const RenderTarget& Scratch(std::size_t pass);
 
