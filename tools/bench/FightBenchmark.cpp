@@ -17,20 +17,28 @@ constexpr CampaignPlace BUSIEST{3, 3};
 
 constexpr int BARE_FRAMES = 300;
 
+// For each corner its place, its point in the texture and its colour.
+constexpr float COVERING_TRIANGLE[][8] = {
+    {-1, -1, 0, 0, 1, 1, 1, 1}, {3, -1, 2, 0, 1, 1, 1, 1}, {-1, 3, 0, 2, 1, 1, 1, 1}};
+
 /// A clear and one full-screen textured pass.
 std::vector<double> TimeBareFrames(glm::ivec2 size) {
     Texture picture(size);
     picture.Upload({0, 0}, size, std::vector<std::uint32_t>(size.x * size.y, 0xFF8040C0).data());
-    const ShaderProgram copy("shaders/Copy.glsl");
+    const ShaderProgram textured("shaders/Interface.glsl", "TEXTURED");
+    VertexBuffer triangle({{2}, {2}, {4}});
+    triangle.SetVertices(std::as_bytes(std::span(COVERING_TRIANGLE)));
+    triangle.SetIndices(std::array{0u, 1u, 2u});
+
     std::vector<double> frames;
     for (int frame = 0; frame < BARE_FRAMES; ++frame) {
         const Stopwatch stopwatch;
         RenderTarget::BindWindow(size);
         glDisable(GL_BLEND);
         glClear(GL_COLOR_BUFFER_BIT);
-        copy.Use();
+        textured.Use();
         picture.Bind();
-        DrawFullscreen();
+        triangle.Draw(0, 3);
         glFinish();
         frames.push_back(stopwatch.Milliseconds());
     }
