@@ -40,10 +40,19 @@ public:
     }
 };
 
+// The default pools take 4 MB. Pairs beyond these come from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    constexpr int POOLED_PAIRS = 512;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = POOLED_PAIRS;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = POOLED_PAIRS;
+    return pools;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Simulation {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     AssemblyFilter filter;
     btDbvtBroadphase broadphase;
