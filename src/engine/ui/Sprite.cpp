@@ -49,6 +49,7 @@ const Sprite::Facts& Sprite::Header() const {
         const std::string_view tag = std::string_view(bytes).substr(start, bytes.find('>', start) - start);
         facts = {
             {ReadAttribute(tag, "width").x, ReadAttribute(tag, "height").x}, ReadAttribute(tag, "data-border"), true};
+        facts.isSoft = ReadAttribute(tag, "data-soft").x != 0;
     }
     if (!(facts.size.x >= 1 && facts.size.y >= 1)) {
         throw AssetError(Path() + ": not an SVG or PNG picture with a width and a height");

@@ -78,6 +78,7 @@ void SpriteCache::Clear() {
 }
 
 SpriteCache::Key SpriteCache::KeyOf(const Sprite& sprite, float pixelsPerUnit, bool silhouette) {
+    if (sprite.IsSoft()) pixelsPerUnit = 1;
     return {&sprite, RasterStepFor(pixelsPerUnit, std::max(sprite.Size().x, sprite.Size().y)), silhouette};
 }
 
