@@ -5,6 +5,7 @@
 #include "battle/fighter/GravityFaller.h"
 #include "battle/fighter/Health.h"
 #include "battle/fighter/MovementBounds.h"
+#include "battle/fighter/PlayerFacer.h"
 #include "battle/line/LineFollower.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
@@ -31,7 +32,8 @@ bool IsDead(const SceneObject& fighter) {
 
 void CombatantSpacing::Describe(Fields& fields) {
     fields("_player", _player)("_lineFollower", _lineFollower)("_gravityFaller", _gravityFaller);
-    fields("_animator", _animator)("_minDistance", _minDistance)("_pushSpeed", _pushSpeed);
+    fields("_animator", _animator)("_minDistance", _minDistance)("_queueDistance", _queueDistance);
+    fields("_pushSpeed", _pushSpeed);
     fields("_stepBackStateName", _stepBackStateName)("_idleStateName", _idleStateName)("_blendTime", _blendTime);
 }
 
@@ -60,10 +62,22 @@ void CombatantSpacing::OnDrawGizmos(Gizmos& gizmos) const {
 float CombatantSpacing::DistanceToGo() const {
     const float x = Object().Position().x;
     const float playerX = _player->Position().x;
-    if (std::abs(x - playerX) >= _minDistance) return 0;
-    Vec3 goal = RIGHT * (x >= playerX ? playerX + _minDistance : playerX - _minDistance);
+    const float distance = _minDistance + _queueDistance * static_cast<float>(PlaceInQueue());
+    if (std::abs(x - playerX) >= distance) return 0;
+    Vec3 goal = RIGHT * (x >= playerX ? playerX + distance : playerX - distance);
     if (const auto* bounds = Sibling<MovementBounds>()) goal = bounds->Clamp(goal);
     return goal.x - x;
+}
+
+int CombatantSpacing::PlaceInQueue() const {
+    const auto* facer = _player->Get<PlayerFacer>();
+    if (!facer) return 0;
+    const float own = Object().Position().x - _player->Position().x;
+    return static_cast<int>(std::ranges::count_if(facer->LiveEnemies(), [&](Handle<SceneObject> enemy) {
+        if (!enemy || enemy.Get() == &Object()) return false;
+        const float other = enemy->Position().x - _player->Position().x;
+        return (other >= 0) == (own >= 0) && std::abs(other) <= std::abs(own);
+    }));
 }
 
 void CombatantSpacing::SetSteppingBack(bool steppingBack) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,9 @@ public:
     void AddEnemy(Handle<SceneObject> enemy);
     void RemoveEnemy(Handle<SceneObject> enemy);
     void ClearEnemies();
+
+    /// In the order they were added. One that was destroyed this frame reads as empty.
+    std::span<const Handle<SceneObject>> LiveEnemies() const { return _liveEnemies; }
 
 private:
     void OnCreate() override;

@@ -25,9 +25,19 @@ namespace vantor {
 namespace {
 
 constexpr float GET_UP_FADE = 0.15f;  // seconds
+constexpr float ENTRY_DISTANCE = 2.5f;
 
 SceneObject& CopyAt(const Template& original, const SceneObject* point, Vec3 fallback) {
     return point ? original.Instantiate(point->Position(), point->Rotation()) : original.Instantiate(fallback);
+}
+
+/// The player may be anywhere by the time a later wave comes. The middle of the arena always has room.
+void KeepClearOf(const SceneObject& player, SceneObject& newcomer) {
+    const float playerX = player.Position().x;
+    Vec3 position = newcomer.Position();
+    if (std::abs(position.x - playerX) >= ENTRY_DISTANCE) return;
+    position.x = playerX > 0 ? playerX - ENTRY_DISTANCE : playerX + ENTRY_DISTANCE;
+    newcomer.SetPosition(position);
 }
 
 void SetBounds(Handle<SceneObject> fighter, const LevelBoundsData& limits) {
@@ -112,6 +122,7 @@ SceneObject* Stage::SpawnEnemy(const EnemySpawnEntry& entry, bool joinsFight, Ve
     const SceneObject* point = _spawnRegistry ? _spawnRegistry->GetSpawnPoint(entry.SpawnPointName) : nullptr;
     SceneObject& enemy = CopyAt(*entry.EnemyPrefab, point, fallback);
     if (!joinsFight) enemy.SetActive(false);
+    if (joinsFight && _activePlayer) KeepClearOf(*_activePlayer, enemy);
     _spawnedEnemies.emplace_back(&enemy);
 
     if (auto* ai = enemy.Get<EnemyAI>(); ai && entry.DifficultyOverride) ai->SetDifficulty(*entry.DifficultyOverride);

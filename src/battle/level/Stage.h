@@ -30,7 +30,7 @@ public:
     void DestroyPlayer();
 
     /// Copies the entry's enemy, at `fallback` when there is no spawn point. It is active and switched on only if it
-    /// joins a running fight. Null for an entry without a template.
+    /// joins a running fight, and then it keeps clear of the player. Null for an entry without a template.
     SceneObject* SpawnEnemy(const EnemySpawnEntry& entry, bool joinsFight, Vec3 fallback = Vec3(0));
 
     /// Turns the enemies on the present player, and the player on them.

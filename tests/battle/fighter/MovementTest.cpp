@@ -1,8 +1,10 @@
 #include "battle/DuelFixture.h"
+#include "battle/enemy/CombatantSpacing.h"
 #include "battle/fighter/CombatantActivator.h"
 #include "battle/fighter/MovementBounds.h"
 #include "battle/fighter/PlayerFacer.h"
 #include "battle/line/AnchorPoint.h"
+#include "engine/assets/Template.h"
 
 namespace vantor {
 namespace {
@@ -64,6 +66,21 @@ TEST_F(MovementTest, ACrowdedEnemyStepsBackAsFarAsItsBoundsAllowAndThenStandsSti
         EXPECT_NEAR(Enemy().Position().x, rest, 0.1);
         EXPECT_TRUE(StandsReady(Enemy()));
     }
+}
+
+TEST_F(MovementTest, EnemiesOnOneSideQueueUpAndThoseOnTheOtherDoNotCount) {
+    StartDuel(0, 3);
+    std::vector<SceneObject*> group;
+    for (const float x : {1.0f, 1.0f, -0.5f}) {
+        group.push_back(&Resources::Load<Template>("fighters/Enemy").Instantiate(RIGHT * x));
+        group.back()->Get<EnemyAI>()->SetEnabled(false);
+        group.back()->Get<CombatantSpacing>()->SetPlayer(&Player());
+        Player<PlayerFacer>().AddEnemy(group.back());
+    }
+    RunSeconds(2);
+    EXPECT_NEAR(std::min(group[0]->Position().x, group[1]->Position().x), 1.7, 0.1);
+    EXPECT_NEAR(std::max(group[0]->Position().x, group[1]->Position().x), 3, 0.1);
+    EXPECT_NEAR(group[2]->Position().x, -1.7, 0.1);
 }
 
 TEST_F(MovementTest, SteppingBackCutsNeitherAHitNorAnAttackShort) {

@@ -66,6 +66,16 @@ TEST_F(LevelManagerTest, WavesGoOnWhereARevivedPlayerFell) {
     EXPECT_EQ(TakeTrace(), "kill wave2 kill complete ");
 }
 
+TEST_F(LevelManagerTest, ALaterWaveKeepsClearOfAPlayerOnItsSpawnPoint) {
+    OpenAt(0, 1);
+    BeginFight();
+    SceneObject& player = levels->PlayerHealth()->Object();
+    player.SetPosition(levels->FirstEnemyHealth()->Object().Position());
+    KnockOutEnemy();
+    ASSERT_TRUE(RunUntil([this] { return levels->CurrentWaveIndex() == 1; }, 3));
+    EXPECT_GT(std::abs(levels->FirstEnemyHealth()->Object().Position().x - player.Position().x), 2);
+}
+
 TEST_F(LevelManagerTest, ProgressIsSavedAndWrapsWithOneReplay) {
     Open();
     Advance();
