@@ -54,6 +54,8 @@ public:
     void ReturnToMainMenu();
     void GoToLevel(int worldIndex, int levelIndex);
 
+    std::span<const WorldDefinition* const> Worlds() const { return _worlds; }
+
     /// The place in the campaign, from 0, also during the tutorial and in the training room. Null for no such place.
     int CurrentWorldIndex() const { return _currentWorldIndex; }
     int CurrentLevelIndex() const { return _currentLevelIndex; }
@@ -67,6 +69,7 @@ public:
 
     Handle<Health> PlayerHealth() const { return _stage.PlayerHealth(); }
     Handle<LineFollower> GetPlayerFollower() const;
+    std::span<const Handle<Health>> LiveEnemies() const { return _stage.LiveEnemies(); }
     Handle<Health> FirstEnemyHealth() const;
     const std::string& FirstEnemyName() const { return _stage.FirstEnemyName(); }
     Handle<EnemyAI> GetEnemyAI() const;

@@ -34,6 +34,12 @@ void SetShown(Handle<Component> component, bool shown) {
     if (component) component->Object().SetActive(shown);
 }
 
+float Sum(std::span<const Handle<Health>> fighters, float (Health::*figure)() const) {
+    float sum = 0;
+    for (const auto health : fighters) sum += health ? ((*health).*figure)() : 0;
+    return sum;
+}
+
 }  // namespace
 
 void GameplayPanel::Describe(Fields& fields) {
@@ -79,28 +85,34 @@ void GameplayPanel::OnHide() {
     _countdownRoutine.Stop();
     SetShown(ReadyFight, false);
     Unsubscribe();
-    Follow(_playerHealth, nullptr, _playerHealthBar);
-    Follow(_enemyHealth, nullptr, _enemyHealthBar);
+    Follow(_playerHealth, {}, _playerHealthBar);
+    Follow(_enemyHealth, {}, _enemyHealthBar);
     ShowElementsFor(false, false);
 }
 
 void GameplayPanel::WirePlayerBar(Handle<Health> health) {
     if (!health) Log::Warning("[GameplayPanel] Player health is null.");
-    Follow(_playerHealth, health, _playerHealthBar);
+    Follow(_playerHealth, {&health, health ? 1u : 0u}, _playerHealthBar);
 }
 
-void GameplayPanel::WireEnemyBar(Handle<Health> health, std::string_view enemyName) {
+void GameplayPanel::WireEnemyBar(Handle<Health>, std::string_view enemyName) {
     if (_enemyNameText) _enemyNameText->SetText(enemyName);
-    Follow(_enemyHealth, health, _enemyHealthBar);
+    Follow(_enemyHealth, LevelManager::Instance()->LiveEnemies(), _enemyHealthBar);
 }
 
-void GameplayPanel::Follow(Handle<Health>& followed, Handle<Health> health, Handle<HealthBar> bar) {
-    if (followed && bar) followed->OnDamageTaken.Unsubscribe(bar.Get());
-    followed = health;
-    if (!health || !bar) return;
-    bar->SetMaxHealth(health->MaxHealth());
-    bar->SetHealthInstant(health->CurrentHealth());
-    health->OnDamageTaken.Subscribe(bar.Get(), &HealthBar::SetHealth);
+void GameplayPanel::Follow(Side& followed, std::span<const Handle<Health>> fighters, Handle<HealthBar> bar) {
+    if (!bar) return;
+    for (const auto health : followed) {
+        if (health) health->OnDamageTaken.Unsubscribe(this);
+    }
+    followed.assign(fighters.begin(), fighters.end());
+    if (followed.empty()) return;
+    bar->SetMaxHealth(Sum(followed, &Health::MaxHealth));
+    bar->SetHealthInstant(Sum(followed, &Health::CurrentHealth));
+    const auto refresh = [bar, &followed](float) {
+        if (bar) bar->SetHealth(Sum(followed, &Health::CurrentHealth));
+    };
+    for (const auto health : followed) health->OnDamageTaken.Subscribe(this, refresh);
 }
 
 void GameplayPanel::Unsubscribe() {

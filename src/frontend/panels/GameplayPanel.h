@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "frontend/UIPanel.h"
 
@@ -19,13 +21,17 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    using Side = std::vector<Handle<Health>>;
+
     void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
 
     void WirePlayerBar(Handle<Health> health);
     void WireEnemyBar(Handle<Health> health, std::string_view enemyName);
-    void Follow(Handle<Health>& followed, Handle<Health> health, Handle<HealthBar> bar);
+
+    /// A bar shows its whole side, so that a group's answers every hit and is not empty before the last enemy falls.
+    void Follow(Side& followed, std::span<const Handle<Health>> fighters, Handle<HealthBar> bar);
     void Unsubscribe();
 
     void ShowElementsFor(bool tutorial, bool training);
@@ -54,8 +60,8 @@ private:
     Handle<SceneObject> Ready;
     Handle<SceneObject> Fight;
 
-    Handle<Health> _playerHealth;
-    Handle<Health> _enemyHealth;
+    Side _playerHealth;
+    Side _enemyHealth;
     RoutineHandle _countdownRoutine;
 };
 

@@ -79,6 +79,18 @@ TEST_F(GameplayPanelTest, EachWaveTakesOverTheCounterAndTheEnemyBar) {
     EXPECT_EQ(TextAt("EnemyNameText"), Levels().FirstEnemyName());
 }
 
+TEST_F(GameplayPanelTest, AGroupSharesTheEnemyBar) {
+    Levels().GoToLevel(1, 1);
+    RunFrames(2);
+    StartFight();
+    ASSERT_EQ(Levels().LiveEnemies().size(), 2u) << "two of equal health";
+    const Handle<Health> second = Levels().LiveEnemies()[1];
+    second->TakeDamage(second->MaxHealth() / 2);
+    EXPECT_FLOAT_EQ(FillAt("EnemyHealthBar/Front"), 0.75f);
+    KnockOut(Levels().FirstEnemyHealth());
+    EXPECT_FLOAT_EQ(FillAt("EnemyHealthBar/Front"), 0.25f);
+}
+
 TEST_F(GameplayPanelTest, AReviveRefillsTheBarAndLeavesNoSecondSubscription) {
     StartFight();
     KnockOut(Levels().PlayerHealth());
