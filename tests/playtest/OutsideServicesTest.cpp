@@ -5,6 +5,9 @@
 #include "allocations/AllocationCount.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "playtest/Shown.h"
+#include "progression/PlayerCurrencyService.h"
+#include "support/InterfaceTesting.h"
 
 namespace vantor {
 
@@ -70,6 +73,22 @@ TEST_F(OutsideServicesTest, ARunWithAdsRepeatsExactly) {
     }
     EXPECT_NE(journals[0].find("on_app_pause"), std::string::npos);
     EXPECT_EQ(journals[0], journals[1]);
+}
+
+TEST_F(OutsideServicesTest, TwoTapsInOneFrameBringOneVideoAndOneReward) {
+    Play(R"(include steps/splash_to_menu.steps
+        wait 10
+        tap ShopButton
+        tap NextButton
+        tap BuyButton
+        wait 1)");
+    PostTap("AddCoinsButton");
+    PostTap("AddCoinsButton");
+    driver->Wait(5);
+    driver->Tap(CenterOfShown("AdClose").value());
+    driver->Wait(1);
+    EXPECT_FALSE(IsShown("AdClose"));
+    EXPECT_EQ(PlayerCurrencyService::Instance()->Balance(), 500);
 }
 
 TEST_F(OutsideServicesTest, AnIdleFrameUnderTheBannerAllocatesNothing) {

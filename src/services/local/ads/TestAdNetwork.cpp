@@ -1,5 +1,6 @@
 #include "services/local/ads/TestAdNetwork.h"
 
+#include "engine/core/World.h"
 #include "services/local/overlays/FullScreenTestAd.h"
 
 namespace vantor {
@@ -33,10 +34,10 @@ void TestAdNetwork::Request(Completion onAnswer) {
 void TestAdNetwork::Present(AdKind kind, AdSignalHandler handler) {
     Backend().After(0, [this, kind, handler = std::move(handler)] {
         using enum AdSignal::Kind;
-        if (_onScreen) return Signal(handler, {Failed, "Another ad is on screen."});
+        if (World::Current().FindFirst<FullScreenTestAd>())
+            return Signal(handler, {Failed, "Another ad is on screen."});
 
         FullScreenTestAd& ad = FullScreenTestAd::Open(kind);
-        _onScreen = &ad;
         const auto relay = [&](Event<>& event, AdSignal::Kind signal) {
             event.Subscribe(&ad, [this, handler, signal] { Signal(handler, {signal}); });
         };

@@ -11,8 +11,6 @@
 
 namespace vantor {
 
-class FullScreenTestAd;
-
 /// Something that happened to a test ad.
 struct AdSignal {
     enum class Kind { Loaded, Failed, Opened, Paid, Clicked, Rewarded, Closed };
@@ -37,7 +35,7 @@ protected:
     /// Asks for one ad. `onAnswer` runs on the main thread.
     void Request(Completion onAnswer);
 
-    /// Puts a full-screen ad up at the next frame, unless this network has one up already.
+    /// Puts a full-screen ad up at the next frame, unless one is up already, of whichever network.
     void Present(AdKind kind, AdSignalHandler handler);
 
     /// Runs the task on the SDK's thread, or on the main one if the SDK was told to.
@@ -52,7 +50,6 @@ private:
     RandomGenerator _generator;  // its own, so that ads never change the course of the game
     double _fill;
     bool _raisesOnMainThread = false;
-    Handle<FullScreenTestAd> _onScreen;
 };
 
 }  // namespace vantor
