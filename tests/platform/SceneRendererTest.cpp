@@ -126,5 +126,25 @@ TEST_F(SceneRendererTest, ImageEffectsChainAndReadDepth) {
     }
 }
 
+TEST_F(SceneRendererTest, AnEffectThatBlendsCoversThePictureOnlyAsFarAsItReaches) {
+    struct Effect final : ImageEffect {
+        const Material* OnRenderImage() override { return &Resources::Load<Material>("Veil"); }
+        float Reach() const override { return 0.5f; }
+    };
+    WriteAsset("Veil.json", R"({"type": "Material", "shader": "Veil.glsl", "blend": "Alpha"})");
+    WriteAsset("Veil.glsl", R"(
+#ifdef VERTEX
+#include "Fullscreen.glsl"
+        void main() { gl_Position = vec4(FullscreenCorner() * 2.0 - 1.0, 0.0, 1.0); }
+#else
+        out vec4 oColor;
+        void main() { oColor = vec4(0.0, 0.0, 0.0, 0.5); }
+#endif)");
+    Show(R"("shape": "Box")");
+    camera.Add<Effect>();
+    EXPECT_NEAR(SeenAt(UP * 0.3f).r, 1, CLOSE);
+    EXPECT_NEAR(SeenAt(UP * -0.3f).r, 0.5f, CLOSE);
+}
+
 }  // namespace
 }  // namespace vantor
