@@ -17,6 +17,13 @@
 #include "engine/input/Pointer.h"
 #include "platform/painter/Bitmap.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded to the end: once it is gone, what its own globals held would be reported as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace vantor {
 namespace {
 

@@ -32,8 +32,8 @@ TEST_F(MLPatternClassifierTest, IsReadyAfterOneFrameAndAnswersAfterTwo) {
 
 TEST_F(MLPatternClassifierTest, OutlivesItsSceneAndAnyLaterClassifier) {
     const Handle<MLPatternClassifier> first = &LoadedClassifier();
-    const Handle<MLPatternClassifier> second = &LoadedClassifier();
-    EXPECT_FALSE(second);
+    LoadedClassifier();
+    EXPECT_EQ(World::Current().FindAll<MLPatternClassifier>(Search::IncludeInactive).size(), 1u);
 
     WriteAsset("scenes/Next.json", R"({"type": "Scene", "children": {}})");
     Scenes::Current().Load("Next");

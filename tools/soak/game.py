@@ -9,7 +9,7 @@ from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 RETURNING_PLAYER = {"PrivacyPolicy": 1, "ZelvoPrefs_PrivacyPolicy": 1, "TutorialComplete": 1}
-SANITIZER_REPORTS = ("Sanitizer", "runtime error:")
+SANITIZER_REPORTS = ("Sanitizer:", "runtime error:")
 LISTENING_SECONDS = 1.5
 
 
