@@ -13,9 +13,9 @@ constexpr float TAP_INTERVAL = 0.4f;  // seconds
 
 // The buttons that lead on, those that can lie on top first.
 constexpr std::string_view WAYS_ON[] = {
-    "AdClose",     "ConsentAccept", "PrivacyAllow", "ReviewNotNow", "InternetRetry", "PolicyAccept",
-    "RateStar5",   "AcceptButton",  "SkipButton",   "CloseButton",  "GotItButton",   "NoThanksButton",
-    "RetryButton", "NextButton",    "BackButton",   "FightButton",
+    "ConsentAccept", "PrivacyAllow", "ReviewNotNow", "AdClose",     "InternetRetry", "PolicyAccept",
+    "RateStar5",     "AcceptButton", "SkipButton",   "CloseButton", "GotItButton",   "NoThanksButton",
+    "RetryButton",   "NextButton",   "BackButton",   "FightButton",
 };
 
 std::optional<Vec2> FindWayOn() {
