@@ -12,6 +12,7 @@ namespace vantor {
 namespace {
 
 constexpr float WEIGHT_TOLERANCE = 0.05f;
+constexpr std::size_t FADES_AT_ONCE = 16;  // room kept, so that a change of subject allocates nothing
 
 }  // namespace
 
@@ -26,6 +27,7 @@ void CameraTargetGroupController::Describe(Fields& fields) {
 }
 
 void CameraTargetGroupController::OnCreate() {
+    _fades.reserve(FADES_AT_ONCE);
     if (BecomeInstance(Duplicate::DestroyComponent) && !_targetGroup) _targetGroup = Sibling<TargetGroup>();
 }
 
@@ -53,7 +55,7 @@ void CameraTargetGroupController::EnterCombatMode() {
 
 void CameraTargetGroupController::BeginMode(bool combat) {
     _inCombatMode = combat;
-    StopAllRoutines();
+    _fades.clear();
     if (_targetGroup) _targetGroup->Clear();
     SetPlayer(_playerTransform);
 }
@@ -76,20 +78,23 @@ void CameraTargetGroupController::RemoveEnemy(Handle<SceneObject> enemy) {
     const bool wasCrowded = IsCrowded();
     std::erase(_liveEnemies, enemy);
     if (!_inCombatMode) return;
-    Start(FadeOutThenRemove(enemy));
+    FadeWeight(enemy, 0, _weightFadeOutDuration, true);
 
     // The selection stops here, so whoever it had faded out has to be brought back now.
     if (!wasCrowded || IsCrowded()) return;
-    for (const auto survivor : _liveEnemies) Start(FadeWeight(survivor, _enemyWeight, _weightFadeInDuration));
+    for (const auto survivor : _liveEnemies) FadeWeight(survivor, _enemyWeight, _weightFadeInDuration);
 }
 
 void CameraTargetGroupController::ClearEnemies() {
-    StopAllRoutines();
+    _fades.clear();
     _liveEnemies.clear();
     if (_inCombatMode) BeginMode(true);
 }
 
 void CameraTargetGroupController::OnUpdate() {
+    // In the order they began, so that of two fades of one member the later has the last word.
+    for (auto fade = _fades.begin(); fade != _fades.end();) fade = Advance(*fade) ? _fades.erase(fade) : fade + 1;
+
     if (!_inCombatMode || !IsCrowded() || Time::Now() < _nextUpdate) return;
     _nextUpdate = Time::Now() + _updateInterval;
     std::erase(_liveEnemies, nullptr);
@@ -108,7 +113,7 @@ void CameraTargetGroupController::SelectNearestEnemies() {
         const Handle<SceneObject> enemy = _liveEnemies[_ranking[rank].second];
         const float wanted = rank < _maxEnemiesInFrame ? _enemyWeight : 0;
         if (std::abs(WeightOf(enemy) - wanted) > WEIGHT_TOLERANCE) {
-            Start(FadeWeight(enemy, wanted, _weightFadeInDuration));
+            FadeWeight(enemy, wanted, _weightFadeInDuration);
         }
     }
 }
@@ -119,7 +124,7 @@ void CameraTargetGroupController::AddMember(Handle<SceneObject> object, float we
 
 void CameraTargetGroupController::FadeIn(Handle<SceneObject> enemy) {
     AddMember(enemy, 0, _enemyRadius);
-    Start(FadeWeight(enemy, _enemyWeight, _weightFadeInDuration));
+    FadeWeight(enemy, _enemyWeight, _weightFadeInDuration);
 }
 
 float CameraTargetGroupController::WeightOf(Handle<SceneObject> target) const {
@@ -131,22 +136,21 @@ void CameraTargetGroupController::SetWeight(Handle<SceneObject> target, float we
     if (auto* member = _targetGroup ? _targetGroup->FindMember(target) : nullptr) member->weight = weight;
 }
 
-Routine CameraTargetGroupController::FadeWeight(Handle<SceneObject> target, float to, float duration) {
-    if (!_targetGroup || !target) co_return;
-    const float from = WeightOf(target);
-    for (float elapsed = 0; elapsed < duration;) {
-        elapsed += Time::Delta();
-        SetWeight(target, Lerp(from, to, elapsed / duration));
-        co_await NextFrame();
-    }
-    SetWeight(target, to);
+void CameraTargetGroupController::FadeWeight(Handle<SceneObject> target, float to, float duration, bool thenRemove) {
+    if (!_targetGroup || !target) return;
+    Fade fade{target, WeightOf(target), to, duration, thenRemove};
+    if (!Advance(fade)) _fades.push_back(fade);
 }
 
-Routine CameraTargetGroupController::FadeOutThenRemove(Handle<SceneObject> enemy) {
-    co_await FadeWeight(enemy, 0, _weightFadeOutDuration);
-    if (!_targetGroup || !enemy) co_return;
-    _targetGroup->RemoveMember(enemy);
-    Log::Info("[CameraTargetGroup] Enemy removed after fade-out: {}", enemy->Name());
+bool CameraTargetGroupController::Advance(Fade& fade) {
+    fade.elapsed += Time::Delta();
+    const bool over = fade.elapsed >= fade.duration;
+    SetWeight(fade.target, over ? fade.to : Lerp(fade.from, fade.to, fade.elapsed / fade.duration));
+    if (over && fade.thenRemove && _targetGroup && fade.target) {
+        _targetGroup->RemoveMember(fade.target);
+        Log::Info("[CameraTargetGroup] Enemy removed after fade-out: {}", fade.target->Name());
+    }
+    return over;
 }
 
 }  // namespace vantor

@@ -27,6 +27,15 @@ public:
     void ClearEnemies();
 
 private:
+    struct Fade {
+        Handle<SceneObject> target;
+        float from;
+        float to;
+        float duration;
+        bool thenRemove;
+        float elapsed = 0;
+    };
+
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
@@ -39,8 +48,10 @@ private:
 
     float WeightOf(Handle<SceneObject> target) const;
     void SetWeight(Handle<SceneObject> target, float weight);
-    Routine FadeWeight(Handle<SceneObject> target, float to, float duration);
-    Routine FadeOutThenRemove(Handle<SceneObject> enemy);
+    void FadeWeight(Handle<SceneObject> target, float to, float duration, bool thenRemove = false);
+
+    /// Moves the fade on by this frame; true when it is over.
+    bool Advance(Fade& fade);
 
     Handle<TargetGroup> _targetGroup;
     std::vector<Handle<SceneObject>> _previewPoints;
@@ -61,6 +72,7 @@ private:
     Handle<SceneObject> _playerTransform;
     std::vector<Handle<SceneObject>> _liveEnemies;
     std::vector<std::pair<float, std::size_t>> _ranking;  // squared distance and place in the list
+    std::vector<Fade> _fades;
     float _nextUpdate = 0;
     bool _inCombatMode = false;
 };
