@@ -25,9 +25,10 @@ void FinalBlowCinematicController::TriggerFinalBlow(const SceneObject& attacker,
 }
 
 Routine FinalBlowCinematicController::FinalBlow(Vec3 offset) {
+    Routine moveBack = MoveTo(_originalOffset, _restoreSpeed);  // made now, so that only the hit's frame allocates
     co_await MoveTo(offset, _snapInSpeed);
     co_await RealSeconds(_holdDuration);
-    co_await MoveTo(_originalOffset, _restoreSpeed);
+    co_await moveBack;
 }
 
 Routine FinalBlowCinematicController::MoveTo(Vec3 offset, float speed) {
