@@ -1,11 +1,25 @@
 #include "allocations/AllocationCount.h"
 
+#include <LinearMath/btAlignedAllocator.h>
+
 #include <cstdlib>
 #include <new>
 
 namespace {
 
 thread_local std::size_t allocations = 0;
+
+// Bullet takes its memory from malloc, not from operator new, so it is counted through its own hook. It frees with the
+// very function that it would free with unhooked, so what it took before the hook was set goes back the same way.
+void* BulletAllocation(std::size_t size) {
+    ++allocations;
+    return std::malloc(size);
+}
+
+const bool BULLET_IS_COUNTED = [] {
+    btAlignedAllocSetCustom(BulletAllocation, std::free);
+    return true;
+}();
 
 }  // namespace
 

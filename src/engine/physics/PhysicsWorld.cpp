@@ -49,6 +49,20 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return pools;
 }
 
+/// Bullet sizes a few of its solver's arrays to each step's bodies and contacts exactly, so that every new record, as
+/// when a ragdoll first lands, would take them from the heap again in the middle of a fight. These hold a fight's.
+class PresizedSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    PresizedSolver() {
+        constexpr int BODIES = 128;     // four ragdolls of 13 bones and the rest, with room
+        constexpr int CONTACTS = 1024;  // points of contact in one island, each with its friction
+        m_tmpSolverBodyPool.reserve(BODIES);
+        m_orderNonContactConstraintPool.reserve(CONTACTS);
+        m_orderTmpConstraintPool.reserve(2 * CONTACTS);
+        m_orderFrictionConstraintPool.reserve(2 * CONTACTS);
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Simulation {
@@ -56,7 +70,7 @@ struct PhysicsWorld::Simulation {
     btCollisionDispatcher dispatcher{&configuration};
     AssemblyFilter filter;
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    PresizedSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
