@@ -145,7 +145,9 @@ void FieldReader::EndRecord() {
 }
 
 void FieldReader::Reference(Binder bind) {
-    if (!Node().is_null()) _references.push_back({Text(), FieldPath(), std::move(bind)});
+    if (Node().is_null()) return;
+    if (Text().empty()) Reject({}, "names no object");
+    _references.push_back({Text(), FieldPath(), std::move(bind)});
 }
 
 void FieldReader::Numbers(std::span<float> numbers) {

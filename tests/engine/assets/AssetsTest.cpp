@@ -83,6 +83,7 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
         {boxer(R"("style": "Light")"), "components.Boxer.style: there is no asset 'Light'"},
         {boxer(R"("style": "Pair")"), "components.Boxer.style: 'Pair' is an asset of another type"},
         {boxer(R"("rival": "Green")"), "components.Boxer.rival: there is no object 'Green'"},
+        {boxer(R"("rival": "")"), "components.Boxer.rival: names no object"},
         {boxer(R"("rival": "Referee")"), "components.Boxer.rival: 'Referee' has no component that fits"},
     };
     int number = 0;
