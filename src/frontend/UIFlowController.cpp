@@ -10,6 +10,7 @@
 #include "engine/core/Guard.h"
 #include "engine/ui/Button.h"
 #include "frontend/UINavigator.h"
+#include "frontend/panels/LevelCompletePanel.h"
 #include "frontend/panels/SettingsPanel.h"
 #include "monetization/MonetizationServices.h"
 #include "progression/TutorialState.h"
@@ -191,6 +192,7 @@ void UIFlowController::OnLevelStarted() {
 }
 
 void UIFlowController::OnLevelComplete() {
+    if (auto* panel = Nav().GetPanel<LevelCompletePanel>(UIPanelID::LevelComplete)) panel->ShowOffer();
     Start(ShowResultAfter(UIPanelID::LevelComplete, _levelCompleteDelay));
     SendProgression(ProgressionStatus::Complete);
 }

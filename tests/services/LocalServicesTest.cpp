@@ -13,6 +13,9 @@ namespace {
 
 class LocalServicesTest : public EngineTest {
 protected:
+    // A full-screen ad that loads brings its screen along.
+    LocalServicesTest() { LocalServices::RegisterTypes(types); }
+
     void Write(const char* fileName, const std::string& content) {
         ASSERT_FALSE(WriteFileAtomically(DataFolder() / fileName, content));
     }

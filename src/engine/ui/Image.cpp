@@ -1,7 +1,10 @@
 #include "engine/ui/Image.h"
 
+#include <utility>
+
 #include "engine/assets/Fields.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UISystem.h"
 
 namespace vantor {
 
@@ -23,6 +26,10 @@ Tween Image::ColorTo(Color color, float duration) {
 
 Tween Image::FillTo(float amount, float duration) {
     return Tweens::Value(*this, FillAmount(), amount, duration, [this](float value) { SetFillAmount(value); });
+}
+
+void Image::SetSprite(const Sprite* sprite) {
+    if (std::exchange(_style.sprite, sprite) != sprite) UISystem::Current().NoteNewPicture();
 }
 
 void Image::SetStateLook(Color tint, const Sprite* sprite) {

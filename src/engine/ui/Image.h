@@ -14,7 +14,9 @@ public:
     void Draw(const UIFrame& frame, UIDrawList& list) const override;
 
     const Sprite* GetSprite() const { return _style.sprite; }
-    void SetSprite(const Sprite* sprite) { _style.sprite = sprite; }
+
+    /// A hidden image that takes its sprite well before it shows gives the painter time to prepare the picture.
+    void SetSprite(const Sprite* sprite);
 
     Color GetColor() const { return _style.color; }
     void SetColor(Color color) { _style.color = color; }

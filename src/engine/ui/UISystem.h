@@ -27,8 +27,9 @@ public:
     /// All that the canvases hold, hidden or not, for a painter to prepare its pictures from.
     const UIDrawList& Survey();
 
-    /// Changes whenever a canvas appears, and a new `Survey` may find more.
+    /// Changes whenever a canvas appears or an image takes another sprite, and a new `Survey` may find more.
     int Revision() const { return _revision; }
+    void NoteNewPicture() { ++_revision; }
 
     /// The centre, in pixels, of the topmost shown object of that name; or else of the topmost text that holds `name`.
     std::optional<Vec2> Locate(std::string_view name);

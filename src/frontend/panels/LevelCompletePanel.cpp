@@ -97,13 +97,22 @@ void LevelCompletePanel::OnNextClicked() {
     MonetizationServices::Ads::ShowInterstitial("level_complete");
 }
 
+void LevelCompletePanel::ShowOffer() {
+    const HeroUnlockConfig* offer = CurrentOffer();
+    if (!offer || !offer->RewardRenderSprite) return;
+    if (_rewardRenderBack) _rewardRenderBack->SetSprite(offer->RewardRenderSprite);
+    if (_rewardRenderFront) _rewardRenderFront->SetSprite(offer->RewardRenderSprite);
+}
+
+const HeroUnlockConfig* LevelCompletePanel::CurrentOffer() const {
+    const auto progress = RewardProgressService::Instance();
+    return progress && progress->CurrentConfig() ? progress->CurrentConfig() : _unlockConfig;
+}
+
 void LevelCompletePanel::RecordProgress() {
     const auto progress = RewardProgressService::Instance();
-    const HeroUnlockConfig* offer = progress && progress->CurrentConfig() ? progress->CurrentConfig() : _unlockConfig;
-    if (offer && offer->RewardRenderSprite) {
-        if (_rewardRenderBack) _rewardRenderBack->SetSprite(offer->RewardRenderSprite);
-        if (_rewardRenderFront) _rewardRenderFront->SetSprite(offer->RewardRenderSprite);
-    }
+    const HeroUnlockConfig* offer = CurrentOffer();
+    ShowOffer();
 
     const float from = progress ? progress->FillAmount() : 0;
     const bool complete =

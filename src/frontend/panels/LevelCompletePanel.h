@@ -21,6 +21,10 @@ public:
 
     void EnableNextButton();
 
+    /// Puts the picture of the fighter on offer in place, hidden or not. Done as a level is won, it is ready by the
+    /// time the panel shows.
+    void ShowOffer();
+
 private:
     void OnCreate() override;
     void OnShow() override;
@@ -31,6 +35,7 @@ private:
     void OnMultiplierAutoNext();
     void OnNextClicked();
 
+    const HeroUnlockConfig* CurrentOffer() const;
     void RecordProgress();
     bool PrepareOffer(const HeroUnlockConfig* offer) const;
     void AnimateFill(float from, float to);

@@ -40,7 +40,10 @@ void LocalMediation::LoadFullScreen(AdKind kind, const std::string& adUnitId) {
     if (!_loading.insert(adUnitId).second) return;
     Request([=, this](const ServiceError& error) {
         _loading.erase(adUnitId);
-        if (!error) _ready.insert(adUnitId);
+        if (!error) {
+            _ready.insert(adUnitId);
+            Stock();
+        }
         Signal(Translate(kind, adUnitId),
                {error ? AdSignal::Kind::Failed : AdSignal::Kind::Loaded, error.value_or("")});
     });

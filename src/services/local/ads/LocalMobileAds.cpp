@@ -99,6 +99,7 @@ void LocalMobileAds::Initialize(std::function<void()> onComplete) {
 void LocalMobileAds::Load(AdKind kind, const std::string& adUnitId, const AdRequest& request, LoadCallback onLoaded) {
     RecordLoad(adUnitId, request);
     Request([=, this](const ServiceError& error) {
+        if (!error) Stock();
         const auto ad = error ? nullptr : std::make_shared<FullScreenAd>(*this, kind, adUnitId);
         Raise([onLoaded, ad, error] { onLoaded(ad, error); });
     });

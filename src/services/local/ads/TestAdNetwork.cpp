@@ -1,6 +1,5 @@
 #include "services/local/ads/TestAdNetwork.h"
 
-#include "engine/core/World.h"
 #include "services/local/overlays/FullScreenTestAd.h"
 
 namespace vantor {
@@ -23,6 +22,10 @@ double RevenueOf(AdKind kind) {
 TestAdNetwork::TestAdNetwork(LocalBackend& backend, std::string_view name, std::uint64_t seed)
     : ThreadedLocalService(backend, name), _generator(seed), _fill(backend.Settings().fill) {}
 
+TestAdNetwork::~TestAdNetwork() {
+    if (_stocked) _stocked->Object().Destroy();
+}
+
 void TestAdNetwork::Request(Completion onAnswer) {
     AskServer([this, onAnswer = std::move(onAnswer)](const ServiceError& error) {
         if (error) return onAnswer(error);
@@ -31,13 +34,17 @@ void TestAdNetwork::Request(Completion onAnswer) {
     });
 }
 
+void TestAdNetwork::Stock() {
+    if (!_stocked) _stocked = &FullScreenTestAd::Load();
+}
+
 void TestAdNetwork::Present(AdKind kind, AdSignalHandler handler) {
     Backend().After(0, [this, kind, handler = std::move(handler)] {
         using enum AdSignal::Kind;
-        if (World::Current().FindFirst<FullScreenTestAd>())
-            return Signal(handler, {Failed, "Another ad is on screen."});
+        if (FullScreenTestAd::IsAnyShown()) return Signal(handler, {Failed, "Another ad is on screen."});
 
-        FullScreenTestAd& ad = FullScreenTestAd::Open(kind);
+        FullScreenTestAd& ad = _stocked ? *std::exchange(_stocked, nullptr) : FullScreenTestAd::Load();
+        ad.Show(kind);
         const auto relay = [&](Event<>& event, AdSignal::Kind signal) {
             event.Subscribe(&ad, [this, handler, signal] { Signal(handler, {signal}); });
         };

@@ -11,6 +11,8 @@
 
 namespace vantor {
 
+class FullScreenTestAd;
+
 /// Something that happened to a test ad.
 struct AdSignal {
     enum class Kind { Loaded, Failed, Opened, Paid, Clicked, Rewarded, Closed };
@@ -31,9 +33,13 @@ public:
 
 protected:
     TestAdNetwork(LocalBackend& backend, std::string_view name, std::uint64_t seed);
+    ~TestAdNetwork();
 
     /// Asks for one ad. `onAnswer` runs on the main thread.
     void Request(Completion onAnswer);
+
+    /// Has a full-screen ad waiting, hidden, for the next `Present`. For when one has loaded.
+    void Stock();
 
     /// Puts a full-screen ad up at the next frame, unless one is up already, of whichever network.
     void Present(AdKind kind, AdSignalHandler handler);
@@ -48,6 +54,7 @@ private:
     friend class TestAdSlot;
 
     RandomGenerator _generator;  // its own, so that ads never change the course of the game
+    Handle<FullScreenTestAd> _stocked;
     double _fill;
     bool _raisesOnMainThread = false;
 };

@@ -2,20 +2,35 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace vantor {
 
-FullScreenTestAd& FullScreenTestAd::Open(AdKind kind) {
+FullScreenTestAd& FullScreenTestAd::Load() {
     auto& ad = OpenOverlay<FullScreenTestAd>("services/FullScreenAd");
-    ad.Begin(kind);
+    // The canvas stays on, so that the painter finds what lies in it.
+    for (const auto& child : ad.Object().Children()) child->SetActive(false);
     return ad;
+}
+
+bool FullScreenTestAd::IsAnyShown() {
+    return std::ranges::any_of(World::Current().FindAll<FullScreenTestAd>(), &FullScreenTestAd::_shown);
+}
+
+void FullScreenTestAd::Show(AdKind kind) {
+    if (std::exchange(_shown, true)) return;
+    Hold();
+    for (const auto& child : Object().Children()) child->SetActive(true);
+    Begin(kind);
 }
 
 void FullScreenTestAd::Describe(Fields& fields) {

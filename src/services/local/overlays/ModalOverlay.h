@@ -18,13 +18,19 @@ T& OpenOverlay(std::string_view path) {
     throw AssetError(std::string(path) + ".json: components: its root lacks the overlay's component");
 }
 
-/// Stands in for a screen of another app: the game is held from its creation until it closes.
+/// Stands in for a screen of another app: the game is held from its creation, or from when it shows if it was made
+/// ahead, until it closes.
 class ModalOverlay : public Component {
 protected:
+    /// Holds the game. An overlay that is made ahead overrides this, and calls `Hold` when it shows.
     void OnCreate() override;
+    void Hold();
 
-    /// Lets the game go on, and destroys the object.
+    /// Lets the game go on, if it was held, and destroys the object.
     void Close();
+
+private:
+    bool _holds = false;
 };
 
 }  // namespace vantor
