@@ -50,6 +50,9 @@ const Sprite::Facts& Sprite::Header() const {
         facts = {
             {ReadAttribute(tag, "width").x, ReadAttribute(tag, "height").x}, ReadAttribute(tag, "data-border"), true};
         facts.isSoft = ReadAttribute(tag, "data-soft").x != 0;
+        if (bytes.find("</svg>", start) == std::string::npos) {
+            throw AssetError(Path() + ": the SVG picture is cut short");
+        }
     }
     if (!(facts.size.x >= 1 && facts.size.y >= 1)) {
         throw AssetError(Path() + ": not an SVG or PNG picture with a width and a height");

@@ -103,6 +103,9 @@ void SpriteCache::Work(std::stop_token stop) {
         job.wait();
         lock.lock();
     }
+    // SDL keeps the text of a thread's last error, as of a picture that cannot be read, until this frees it. It never
+    // learns of the end of a thread that it did not start.
+    SDL_TLSCleanup();
 }
 
 }  // namespace vantor
