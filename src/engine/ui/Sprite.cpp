@@ -50,8 +50,9 @@ const Sprite::Facts& Sprite::Header() const {
         facts = {
             {ReadAttribute(tag, "width").x, ReadAttribute(tag, "height").x}, ReadAttribute(tag, "data-border"), true};
         facts.isSoft = ReadAttribute(tag, "data-soft").x != 0;
-        if (bytes.find("</svg>", start) == std::string::npos) {
-            throw AssetError(Path() + ": the SVG picture is cut short");
+        // XML holds no NUL, and the rasteriser would take one for the end of the picture.
+        if (bytes.find("</svg>", start) == std::string::npos || bytes.find('\0') != std::string::npos) {
+            throw AssetError(Path() + ": the SVG picture is cut short or damaged");
         }
     }
     if (!(facts.size.x >= 1 && facts.size.y >= 1)) {

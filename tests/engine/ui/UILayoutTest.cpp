@@ -106,9 +106,11 @@ TEST_F(UILayoutTest, ASpriteTellsItsSizeAndBordersOrNamesItsFile) {
     EXPECT_EQ(Resources::Load<Sprite>("a.svg").Size(), Vec2(160, 140.5f));
     EXPECT_EQ(Resources::Load<Sprite>("a.svg").Border(), Vec4(1, 2, 3, 4));
 
-    // Cut short before its size, and after it.
-    for (const std::string_view content : {R"(<svg wid)", R"(<svg width="160" height="140"><g)"}) {
-        WriteAsset("cut.svg", std::string(content));
+    // Cut short before its size and after it, and damaged.
+    using namespace std::string_literals;
+    for (const std::string& content : {R"(<svg wid)"s, R"(<svg width="160" height="140"><g)"s,
+                                       "<svg width=\"160\" height=\"140\"><g/>\0\0</svg>"s}) {
+        WriteAsset("cut.svg", content);
         EXPECT_THROW(Spawn(R"({"components": {"Image": {"sprite": "cut.svg"}}})"), AssetError) << content;
     }
 }
