@@ -192,7 +192,7 @@ void UIFlowController::OnLevelStarted() {
 }
 
 void UIFlowController::OnLevelComplete() {
-    if (auto* panel = Nav().GetPanel<LevelCompletePanel>(UIPanelID::LevelComplete)) panel->ShowOffer();
+    if (auto* panel = Nav().GetPanel<LevelCompletePanel>(UIPanelID::LevelComplete)) panel->PlaceOfferPicture();
     Start(ShowResultAfter(UIPanelID::LevelComplete, _levelCompleteDelay));
     SendProgression(ProgressionStatus::Complete);
 }

@@ -97,7 +97,7 @@ void LevelCompletePanel::OnNextClicked() {
     MonetizationServices::Ads::ShowInterstitial("level_complete");
 }
 
-void LevelCompletePanel::ShowOffer() {
+void LevelCompletePanel::PlaceOfferPicture() {
     const HeroUnlockConfig* offer = CurrentOffer();
     if (!offer || !offer->RewardRenderSprite) return;
     if (_rewardRenderBack) _rewardRenderBack->SetSprite(offer->RewardRenderSprite);
@@ -112,7 +112,7 @@ const HeroUnlockConfig* LevelCompletePanel::CurrentOffer() const {
 void LevelCompletePanel::RecordProgress() {
     const auto progress = RewardProgressService::Instance();
     const HeroUnlockConfig* offer = CurrentOffer();
-    ShowOffer();
+    PlaceOfferPicture();
 
     const float from = progress ? progress->FillAmount() : 0;
     const bool complete =

@@ -23,7 +23,7 @@ public:
 
     /// Puts the picture of the fighter on offer in place, hidden or not. Done as a level is won, it is ready by the
     /// time the panel shows.
-    void ShowOffer();
+    void PlaceOfferPicture();
 
 private:
     void OnCreate() override;
