@@ -1,11 +1,11 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace vantor {
 namespace {
@@ -23,12 +23,22 @@ std::error_code WriteAndSync(const std::filesystem::path& file, std::string_view
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream || !std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    // Without O_NONBLOCK, opening a named pipe waits for a writer; the kind is checked on what was opened.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> content;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        content.emplace();
+        char buffer[1 << 16];
+        ssize_t count = 0;
+        while ((count = read(descriptor, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+            if (count > 0) content->append(buffer, static_cast<std::size_t>(count));
+        }
+        if (count < 0) content.reset();
+    }
+    close(descriptor);
+    return content;
 }
 
 std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {

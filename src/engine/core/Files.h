@@ -8,7 +8,7 @@
 
 namespace vantor {
 
-/// The whole file, or nothing when it cannot be read.
+/// The whole file, or nothing when it cannot be read or is not a regular file. A named pipe is never waited on.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// Replaces the file in one step (temporary file, sync, rename), making its folder if need be. After a failure the old

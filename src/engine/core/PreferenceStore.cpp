@@ -28,13 +28,38 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     : _file(folder / "preferences.json"), _backup(folder / "preferences.backup.json") {
     std::error_code ignored;  // a folder that cannot be used shows itself at the first write
     std::filesystem::create_directories(folder, ignored);
-    if (!std::filesystem::exists(_file, ignored) || Read(_file)) return;
+    const std::string name = _file.filename().string();
+    const auto kind = std::filesystem::status(_file, ignored).type();  // a dangling link reads as missing
+    if (kind == std::filesystem::file_type::not_found) {
+        if (!std::filesystem::exists(_backup, ignored) || !Read(_backup)) return;
+        Log::Warning("[Preferences] {} is missing; using the last good copy.", name);
+        _changed = _saveWanted = true;
+        return;
+    }
+    if (Read(_file)) return;
 
-    const std::filesystem::path aside = folder / "preferences.damaged.json";
-    std::filesystem::copy_file(_file, aside, std::filesystem::copy_options::overwrite_existing, ignored);
-    Log::Warning("[Preferences] {} is damaged and was kept as {}; {}.", _file.filename().string(),
-                 aside.filename().string(), Read(_backup) ? "using the last good copy" : "starting afresh");
+    const std::string what = SetAside(kind == std::filesystem::file_type::regular, folder / "preferences.damaged.json");
+    Log::Warning("[Preferences] {} {}; {}.", name, what,
+                 Read(_backup) ? "using the last good copy" : "starting afresh");
     _changed = _saveWanted = true;
+}
+
+std::string PreferenceStore::SetAside(bool regular, const std::filesystem::path& aside) const {
+    const std::string asideName = aside.filename().string();
+    std::error_code error;
+    if (regular) {
+        // Kept in place too: the next write replaces it.
+        std::filesystem::copy_file(_file, aside, std::filesystem::copy_options::overwrite_existing, error);
+        return error ? "is damaged, and could not be kept: " + error.message()
+                     : "is damaged and was kept as " + asideName;
+    }
+    // A folder or a pipe in its place would fail every write, so it is moved out of the way.
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(aside, error))) {
+        std::filesystem::remove(aside, error);
+    }
+    std::filesystem::rename(_file, aside, error);
+    return error ? "is not a regular file and could not be moved aside: " + error.message()
+                 : "is not a regular file and was moved aside as " + asideName;
 }
 
 bool PreferenceStore::Read(const std::filesystem::path& file) {
@@ -120,12 +145,16 @@ void PreferenceStore::Write() {
     for (const auto& entry : _values) std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
     const std::string text = stored.dump(2, ' ', false, StoredJson::error_handler_t::replace) + "\n";
 
-    std::error_code error = WriteFileAtomically(_file, text);
-    if (!error) error = WriteFileAtomically(_backup, text);
-    _changed = _saveWanted = static_cast<bool>(error);
-    if (!error) return;
-    Log::Error("[Preferences] Could not write {}: {}. Trying again later.", _file.string(), error.message());
-    _flushesUntilRetry = FLUSHES_BETWEEN_RETRIES;
+    // The backup is written even when the file is not, so that the next start finds what this one saved.
+    bool failed = false;
+    for (const auto& file : {_file, _backup}) {
+        const std::error_code error = WriteFileAtomically(file, text);
+        if (!error) continue;
+        failed = true;
+        Log::Error("[Preferences] Could not write {}: {}. Trying again later.", file.string(), error.message());
+    }
+    _changed = _saveWanted = failed;
+    if (failed) _flushesUntilRetry = FLUSHES_BETWEEN_RETRIES;
 }
 
 PreferenceStore& Prefs() {

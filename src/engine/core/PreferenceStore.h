@@ -12,7 +12,8 @@ namespace vantor {
 /// The player's saved state: one flat JSON object in `preferences.json`. Safe on any thread.
 ///
 /// Integers, floats and texts keep their kind, and a value of another kind than the one asked for reads as absent.
-/// A damaged file is kept aside, and the last good copy takes its place.
+/// A damaged file is kept aside, and the last good copy takes its place; so it does for a missing file. Anything but a
+/// regular file in its place (a folder, a pipe) is moved aside unopened.
 class PreferenceStore {
 public:
     explicit PreferenceStore(const std::filesystem::path& folder);
@@ -43,6 +44,7 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     bool Read(const std::filesystem::path& file);
+    std::string SetAside(bool regular, const std::filesystem::path& aside) const;  // says what became of the file
     void Write();
 
     std::filesystem::path _file;

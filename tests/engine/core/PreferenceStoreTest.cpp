@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <climits>
+#include <thread>
 
 #include "support/EngineTest.h"
 
@@ -12,6 +18,30 @@ struct PreferenceStoreTest : EngineTest {
         QuitApp();
         ASSERT_FALSE(WriteFileAtomically(DataFolder() / "preferences.json", content));
         RestartApp();
+    }
+
+    std::filesystem::path File() const { return DataFolder() / "preferences.json"; }
+    std::filesystem::path Backup() const { return DataFolder() / "preferences.backup.json"; }
+
+    // Starts again while watching a named pipe: true when the store opened it. The watcher's own open lets a reader
+    // that did block go on, so that a fault shows as a failure and not as a hang.
+    bool RestartOpensPipe(const std::filesystem::path& pipe) {
+        std::atomic<bool> started = false;
+        std::atomic<bool> opened = false;
+        std::thread watcher([&] {
+            while (!started) {
+                const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);  // succeeds only while someone reads
+                if (writer >= 0) {
+                    opened = true;
+                    close(writer);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        RestartApp();
+        started = true;
+        watcher.join();
+        return opened;
     }
 };
 
@@ -69,6 +99,73 @@ TEST_F(PreferenceStoreTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
     std::filesystem::remove(obstacle);
     RunSeconds(3);
     EXPECT_EQ(CoinsOnDisk(), 2);
+}
+
+TEST_F(PreferenceStoreTest, APipeInPlaceOfEitherFileIsRefusedUnopened) {
+    Prefs().SetInt("Coins", 40);
+    QuitApp();
+    for (const auto& pipe : {File(), Backup()}) {
+        SCOPED_TRACE(pipe.filename().string());
+        std::filesystem::remove(File());
+        std::filesystem::remove(Backup());
+        ASSERT_FALSE(WriteFileAtomically(pipe == File() ? Backup() : File(), R"({"Coins": 40})"));
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        EXPECT_FALSE(RestartOpensPipe(pipe));
+        EXPECT_EQ(Prefs().GetInt("Coins"), 40);
+        RunFrames(1);
+        EXPECT_EQ(CoinsOnDisk(), 40);
+        QuitApp();
+    }
+    EXPECT_TRUE(Logged("preferences.json is not a regular file"));
+}
+
+TEST_F(PreferenceStoreTest, AMissingFileOrADanglingLinkGivesWayToTheLastGoodCopy) {
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "dangling link" : "missing");
+        Prefs().SetInt("Coins", 40);
+        QuitApp();
+        std::filesystem::remove(File());
+        if (link) std::filesystem::create_symlink(DataFolder() / "gone.json", File());
+        RestartApp();
+        EXPECT_EQ(Prefs().GetInt("Coins"), 40);
+        RunFrames(1);
+        EXPECT_EQ(CoinsOnDisk(), 40);
+        EXPECT_EQ(PreferenceStore(DataFolder()).GetInt("Coins"), 40);
+    }
+    EXPECT_EQ(CountLogged("preferences.json is missing; using the last good copy"), 2);
+}
+
+TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsMovedAsideAndSavingGoesOn) {
+    Prefs().SetInt("Coins", 40);
+    QuitApp();
+    std::filesystem::remove(File());
+    std::filesystem::create_directories(File() / "inside");
+    RestartApp();
+    EXPECT_TRUE(Logged("preferences.json is not a regular file and was moved aside as preferences.damaged.json"));
+    EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "preferences.damaged.json" / "inside"));
+
+    Prefs().SetInt("Coins", 50);
+    Prefs().Save();
+    RunFrames(1);
+    RestartApp();
+    EXPECT_EQ(Prefs().GetInt("Coins"), 50);
+}
+
+TEST_F(PreferenceStoreTest, AFailedWriteOfTheBackupNamesTheBackup) {
+    const auto obstacle = DataFolder() / "preferences.backup.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    Prefs().SetInt("Coins", 2);
+    Prefs().Save();
+    RunFrames(1);
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("preferences.backup.json"), std::string::npos) << errors[0];
+    EXPECT_EQ(CoinsOnDisk(), 2);
+
+    std::filesystem::remove(obstacle);
+    RunSeconds(3);
+    EXPECT_EQ(PreferenceStore(DataFolder()).GetInt("Coins"), 2);
+    EXPECT_EQ(ReadFile(Backup()), ReadFile(File()));
 }
 
 }  // namespace
