@@ -23,10 +23,12 @@ std::error_code WriteAndSync(const std::filesystem::path& file, std::string_view
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    // Without O_NONBLOCK, opening a named pipe waits for a writer; the kind is checked on what was opened.
+    // Opening a named pipe would wait for a writer, and a device may do anything, so only a regular file is opened.
+    // The kind is checked again on what was opened, in case the file was replaced in between.
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
-    struct stat status {};
     std::optional<std::string> content;
     if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
         content.emplace();
