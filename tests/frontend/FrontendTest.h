@@ -29,9 +29,15 @@ protected:
         RegisterBattleTypes(types);
         RegisterTutorialTypes(types);
         RegisterFrontendTypes(types);
-        engine->Store().Provide<IInferenceRuntime>(AppState<FakeInference>());
+        ProvideInference();
         FakeAudioOutput::Current();
         TutorialState::MarkComplete();
+    }
+
+    /// Quits and starts again on the same data folder, with the stroke model's runtime.
+    void RestartGame() {
+        RestartApp();
+        ProvideInference();
     }
 
     void Open(const std::string& scene = "Gameplay") {
@@ -43,6 +49,8 @@ protected:
         PostTap(name);
         RunFrames(1);
     }
+
+    void ProvideInference() { engine->Store().Provide<IInferenceRuntime>(AppState<FakeInference>()); }
 
     static bool IsShown(std::string_view name) { return UISystem::Current().Locate(name).has_value(); }
 

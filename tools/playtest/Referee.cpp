@@ -100,10 +100,12 @@ void Referee::OnPaid() {
     if (IsVisible(UIPanelID::DailyReward)) {
         const std::int64_t today = Service<IClock>().LocalNow().DayNumber();
         Expect(std::exchange(_lastDailyReward, today) != today, "the daily reward was paid twice in a day");
-    } else if (IsVisible(UIPanelID::LevelComplete)) {
-        Expect(std::exchange(_winUnpaid, false), "a win was paid twice");
+    } else if (IsVisible(UIPanelID::LevelComplete) && std::exchange(_winUnpaid, false)) {
+        return;  // the win itself, paid as the panel shows
     } else {
-        Expect(--_unpaidVideos >= 0, "coins were paid without a win or a video");
+        // Anything more is a video's reward, the wheel's among them.
+        const bool won = IsVisible(UIPanelID::LevelComplete);
+        Expect(--_unpaidVideos >= 0, won ? "a win was paid twice" : "coins were paid without a win or a video");
     }
 }
 

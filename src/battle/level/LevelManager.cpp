@@ -175,6 +175,7 @@ void LevelManager::ReturnToMainMenu() {
 }
 
 void LevelManager::GoToLevel(int worldIndex, int levelIndex) {
+    _savedNext.reset();
     _currentWorldIndex = worldIndex;
     _currentLevelIndex = levelIndex;
     Respawn();
@@ -205,34 +206,44 @@ Routine LevelManager::SpawnAfterDestroyFlush(bool moveNext) {
     }
 }
 
-void LevelManager::MoveToNextLevel() {
+void LevelManager::SaveWin() {
     const WorldDefinition* world = CurrentWorld();
-    if (!world) return;
+    if (!world || _savedNext || _loopReset) return;
 
+    Place next{_currentWorldIndex, _currentLevelIndex + 1};
+    if (next.level >= std::ssize(world->Levels)) {
+        next.level = 0;
+        if (++next.world >= std::ssize(_worlds)) next = {0, 0, true};
+    }
+    _savedNext = next;
+    SaveProgress(next.world, next.level);
+}
+
+void LevelManager::MoveToNextLevel() {
+    if (!CurrentWorld()) return;
+    SaveWin();
+    if (!_savedNext) return;
+    const Place next = *std::exchange(_savedNext, std::nullopt);
+    // Counted as the level is left, after Next has asked for its interstitial, whose gate counts the won level itself.
     const auto& completed = MonetizationPreferences::TotalLevelsCompleted;
     if (completed.Get() < std::numeric_limits<int>::max()) completed.Set(completed.Get() + 1);
-    ++_currentLevelIndex;
-    if (_rateUs && RemoteConfigManager::Configuration().RateUsAfterLevel == _currentLevelIndex) {
-        _rateUs->ShowPlayStoreRateUs();
-    }
 
-    if (_currentLevelIndex >= std::ssize(world->Levels)) {
-        _currentLevelIndex = 0;
-        if (++_currentWorldIndex >= std::ssize(_worlds)) {
-            Log::Info("[LevelManager] ★ All levels complete — looping back to World 0.");
-            _currentWorldIndex = 0;
-            _loopReset = true;
-        }
+    const int passed = _currentLevelIndex + 1;  // within the world, counting from 1
+    _currentWorldIndex = next.world;
+    _currentLevelIndex = next.level;
+    if (_rateUs && RemoteConfigManager::Configuration().RateUsAfterLevel == passed) _rateUs->ShowPlayStoreRateUs();
+    if (next.wrapped) {
+        Log::Info("[LevelManager] ★ All levels complete — looping back to World 0.");
+        _loopReset = true;
     }
-    SaveProgress();
     SpawnCurrentLevel();
 }
 
-void LevelManager::SaveProgress() const {
-    Prefs().SetInt(PREF_WORLD, _currentWorldIndex);
-    Prefs().SetInt(PREF_LEVEL, _currentLevelIndex);
+void LevelManager::SaveProgress(int worldIndex, int levelIndex) const {
+    Prefs().SetInt(PREF_WORLD, worldIndex);
+    Prefs().SetInt(PREF_LEVEL, levelIndex);
     Prefs().Save();
-    Log::Info("[LevelManager] Progress saved — World:{} Level:{}", _currentWorldIndex, _currentLevelIndex);
+    Log::Info("[LevelManager] Progress saved — World:{} Level:{}", worldIndex, levelIndex);
 }
 
 }  // namespace vantor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,7 +44,13 @@ public:
     /// Takes up a lost fight again. Everyone stays frozen until `ActivateCombatants`.
     void RevivePlayer();
 
-    /// Moves on and saves. After the last world the campaign wraps, and its first level is then fought twice.
+    /// Saves the won level as passed while it is still on screen: the campaign's next place is stored in the frame that
+    /// pays for the win, so that no kill parts them. Once a level; the first level after the campaign wraps is fought
+    /// twice and saved once.
+    void SaveWin();
+
+    /// Moves on to the place that `SaveWin` stored, saving it first if no one did, and counts the level as completed.
+    /// After the last world the campaign wraps, and its first level is then fought twice.
     void AdvanceLevel();
 
     // Each of these tears the level down and pre-spawns the one it names. None of them saves.
@@ -108,7 +115,7 @@ private:
     void CleanupCurrentLevel();
     Routine SpawnAfterDestroyFlush(bool moveNext);
     void MoveToNextLevel();
-    void SaveProgress() const;
+    void SaveProgress(int worldIndex, int levelIndex) const;
 
     // The fight, in LevelManagerFight.cpp.
     void HandleEnemyDied(Handle<Health> health);
@@ -140,6 +147,12 @@ private:
     bool _koScreenPending = false;
     bool _combatantsActivated = false;
     bool _loopReset = false;
+    struct Place {
+        int world = 0;
+        int level = 0;
+        bool wrapped = false;  // past the last world, back to the first
+    };
+    std::optional<Place> _savedNext;  // where the won level's advance goes, stored as it was won
     RoutineHandle _spawnRoutine;
     RoutineHandle _watchRoutine;
 };

@@ -54,6 +54,7 @@ void LevelCompletePanel::OnShow() {
     if (auto music = AudioManager::Instance()) music->DuckMusic();
     OfferCoins();
     RecordProgress();
+    if (auto levels = LevelManager::Instance()) levels->SaveWin();
 }
 
 void LevelCompletePanel::OnHide() {
@@ -73,7 +74,8 @@ void LevelCompletePanel::OfferCoins() {
     const auto levels = LevelManager::Instance();
     _baseCoins = levels && levels->CurrentLevel() ? levels->CurrentLevel()->CoinReward : COINS_WITHOUT_A_LEVEL;
     CoinText::ShowGain(_coinRewardText, _baseCoins);
-    if (!_multiplierWheel) return Pay(_baseCoins);
+    Pay(_baseCoins);
+    if (!_multiplierWheel) return;
 
     _multiplierWheel->OnClaimed.Subscribe(this, &LevelCompletePanel::OnMultiplierClaimed);
     _multiplierWheel->OnAutoNext.Subscribe(this, &LevelCompletePanel::OnMultiplierAutoNext);
@@ -81,8 +83,8 @@ void LevelCompletePanel::OfferCoins() {
 }
 
 void LevelCompletePanel::OnMultiplierClaimed(int finalAmount) {
-    _coinsClaimed = true;
-    Pay(finalAmount);
+    if (std::exchange(_coinsClaimed, true)) return;
+    Pay(finalAmount - _baseCoins);  // the base was paid as the panel showed
     CoinText::ShowGain(_coinRewardText, finalAmount);
     if (_claimEffect) _claimEffect->SetActive(true);
 }
@@ -92,7 +94,6 @@ void LevelCompletePanel::OnMultiplierAutoNext() {
 }
 
 void LevelCompletePanel::OnNextClicked() {
-    if (_multiplierWheel && !_coinsClaimed) Pay(_baseCoins);
     if (_flow) _flow->LevelComplete_OnNext();
     MonetizationServices::Ads::ShowInterstitial("level_complete");
 }

@@ -13,8 +13,8 @@ class Text;
 
 /// Pays for a won level and fills the picture of the next fighter on offer; Next waits until that is done.
 ///
-/// A level pays exactly once: without a wheel when the panel shows; with one, the multiplied amount when it is claimed,
-/// or else the base amount at Next.
+/// The whole win is saved in the frame that the panel shows: the level's coins, its step towards the next fighter and
+/// the campaign's next place. A claimed wheel then adds the rest of its multiple, and Next only moves on.
 class LevelCompletePanel final : public UIPanel {
 public:
     void Describe(Fields& fields) override;

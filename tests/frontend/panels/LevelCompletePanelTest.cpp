@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/level/LevelDefinition.h"
 #include "engine/core/Format.h"
 #include "frontend/UINavigator.h"
@@ -40,9 +42,34 @@ protected:
     }
 
     static RewardProgressService& Progress() { return *RewardProgressService::Instance(); }
+
+    /// What the next start would find, were the game killed while in the background now.
+    struct Saved {
+        int coins, world, level, levelsInCycle;
+    };
+    Saved KilledInTheBackground() {
+        engine->SetInBackground(true);
+        _written = ReadFile(DataFolder() / "preferences.json").value_or("");
+        const PreferenceStore disk(DataFolder());
+        return {disk.GetInt(PlayerCurrencyService::PREFS_KEY), disk.GetInt(LevelManager::PREF_WORLD),
+                disk.GetInt(LevelManager::PREF_LEVEL), disk.GetInt(RewardProgressService::PROGRESS_KEY)};
+    }
+
+    /// Starts again on what was written before the kill, and not on what a clean quit would write.
+    void StartAfterTheKill() {
+        QuitApp();
+        for (const char* file : {"preferences.json", "preferences.backup.json"}) {
+            ASSERT_FALSE(WriteFileAtomically(DataFolder() / file, _written));
+        }
+        RestartGame();
+        Open();
+    }
+
+private:
+    std::string _written;
 };
 
-TEST_F(LevelCompletePanelTest, NextWaitsForTheFillAndThenPaysTheBaseCoins) {
+TEST_F(LevelCompletePanelTest, TheBaseCoinsArePaidAsItShowsAndNextWaitsForTheFill) {
     const int reward = WinALevel();
     UINavigator::Instance()->ShowPanel(UIPanelID::LevelComplete);
     EXPECT_EQ(TextAt("CoinRewardText"), "+" + Format::N0(reward));
@@ -51,13 +78,53 @@ TEST_F(LevelCompletePanelTest, NextWaitsForTheFillAndThenPaysTheBaseCoins) {
     Tap("ClaimButton");
     EXPECT_EQ(device.toasts.size(), 1u);
     EXPECT_TRUE(CanPress("LevelComplete/ClaimButton")) << "without an advertisement the wheel goes on";
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Coins(), reward);
+    EXPECT_TRUE(IsShown("LevelComplete"));
 
     RunSeconds(1.4f);
     EXPECT_EQ(TextAt("FillPercentText"), "20%");
     Tap("NextButton");
+    RunFrames(2);
     EXPECT_EQ(Coins(), reward);
     EXPECT_EQ(Progress().LevelsCompletedInCycle(), 1);
+    EXPECT_EQ(Levels().CurrentLevelIndex(), 1);
+}
+
+// Whenever a phone kills the game, the level is either still to be won, or won and passed with all that it pays.
+TEST_F(LevelCompletePanelTest, AWinIsSavedWholeAtEveryMoment) {
+    enum class Moment { PanelUp, AfterNext, AfterTheWheelsReward };
+    for (const Moment moment : {Moment::PanelUp, Moment::AfterNext, Moment::AfterTheWheelsReward}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        QuitApp();
+        std::filesystem::remove_all(DataFolder());
+        RestartGame();
+        TutorialState::MarkComplete();
+        Prefs().SetInt(PlayerCurrencyService::PREFS_KEY, 1000);
+        StartAds();
+        const int reward = WinALevel();
+        if (moment == Moment::AfterNext) Tap("NextButton");
+        if (moment == Moment::AfterTheWheelsReward) {
+            RunSeconds(0.5f);
+            Tap("ClaimButton");
+            WatchAd();
+        }
+        const Saved saved = KilledInTheBackground();
+        const int multiple = (saved.coins - 1000) / reward;
+        EXPECT_EQ(saved.coins, 1000 + multiple * reward);
+        if (moment == Moment::AfterTheWheelsReward) {
+            EXPECT_THAT(multiple, testing::AnyOf(2, 3, 5));
+        } else {
+            EXPECT_EQ(multiple, 1);
+        }
+        EXPECT_EQ(saved.world, 0);
+        EXPECT_EQ(saved.level, 1) << "the coins and the step towards the next fighter are saved with the advance";
+        EXPECT_EQ(saved.levelsInCycle, 1);
+
+        // The next start goes on from there and never pays the same level again.
+        StartAfterTheKill();
+        EXPECT_EQ(Levels().CurrentLevelIndex(), 1);
+        EXPECT_EQ(Coins(), saved.coins);
+    }
 }
 
 TEST_F(LevelCompletePanelTest, TheWheelSwingsOverItsZonesAndBack) {
@@ -116,12 +183,13 @@ TEST_F(LevelCompletePanelTest, AnOfferLeftOpenComesBackAtOnceAndCanBeClaimed) {
     StartAds();
     WinALevel(5);
     EXPECT_TRUE(IsShown("HeroUnlock"));
+    const int reward = Levels().CurrentLevel()->CoinReward;
     const CharacterDefinition* hero = Progress().CurrentConfig()->CharacterToUnlock;
     Tap("ClaimButton");
     WatchAd();
     EXPECT_EQ(CharacterRoster::Instance()->SelectedCharacter(), hero);
     EXPECT_EQ(Progress().LevelsCompletedInCycle(), 0);
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Coins(), reward);
 }
 
 TEST_F(LevelCompletePanelTest, WithoutAWheelItPaysAtOnceAndWithoutOffersItStillGoesOn) {
