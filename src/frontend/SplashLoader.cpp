@@ -43,11 +43,9 @@ void SplashLoader::Describe(Fields& fields) {
 void SplashLoader::LoadScene() {
     MonetizationPreferences::PrivacyPolicy.Set(true);
     if (audioSource) audioSource->Play();
-    if (!Prefs().HasKey(PRIVACY_KEY)) {
-        Prefs().SetInt(PRIVACY_KEY, 1);
-        Prefs().Save();
-        _privacyPolicyPanel->SetActive(false);
-    }
+    if (!Prefs().HasKey(PRIVACY_KEY)) Prefs().SetInt(PRIVACY_KEY, 1);
+    Prefs().Save();
+    _privacyPolicyPanel->SetActive(false);
     if (!_isLoading) Start(Load());
 }
 
@@ -67,7 +65,9 @@ void SplashLoader::OnStart() {
     }
     Engine::Current().SetTargetFrameRate(targetFrameRate);
 
-    if (Prefs().HasKey(PRIVACY_KEY)) {
+    // Started without its acceptance, the package would show a notice of its own that goes with this scene unanswered.
+    // So a store that has only the game's key (from a build without the package, or edited by hand) asks once more.
+    if (Prefs().HasKey(PRIVACY_KEY) && MonetizationPreferences::PrivacyPolicy.Get()) {
         Start(Load());
     } else {
         _privacyPolicyPanel->SetActive(true);

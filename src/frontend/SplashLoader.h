@@ -14,7 +14,9 @@ class Text;
 
 /// Runs the first scene: the privacy notice until it has been accepted once, then the loading of the game.
 ///
-/// Loading waits for the stroke classifier, with no time limit, and starts the monetization package on its way.
+/// The notice counts as accepted when the store holds both the game's key and the monetization package's acceptance;
+/// accepting it stores both in one frame. Loading waits for the stroke classifier, with no time limit, and starts the
+/// monetization package on its way.
 class SplashLoader final : public Component {
 public:
     /// Present once the notice has been accepted.

@@ -62,6 +62,23 @@ TEST_F(SplashLoaderTest, NothingLoadsUntilTheNoticeIsAcceptedAndItIsNeverShownAg
     EXPECT_TRUE(RunUntil(IsInGame, 3));
 }
 
+TEST_F(SplashLoaderTest, AnAcceptanceThatThePackageNeverHadIsAskedForOnceMoreAndThenAdsStartInEveryRun) {
+    Prefs().SetInt("PrivacyPolicy", 1);  // left by a build without the package, or by hand
+    OpenSplash();
+    RunSeconds(3);
+    EXPECT_EQ(PackageStarts(), 0);
+
+    Tap("AcceptButton");
+    EXPECT_FALSE(IsShown("AcceptButton"));
+    EXPECT_EQ(PreferenceStore(DataFolder()).GetInt("ZelvoPrefs_PrivacyPolicy"), 1);
+    EXPECT_TRUE(RunUntil(IsInGame, 3));
+    EXPECT_TRUE(RunUntil(MonetizationServices::Ads::HasRewarded, 10));
+
+    OpenSplash();
+    EXPECT_FALSE(IsShown("AcceptButton"));
+    EXPECT_TRUE(RunUntil(MonetizationServices::Ads::HasRewarded, 10));
+}
+
 TEST_F(SplashLoaderTest, WaitsForTheClassifierAndCountsThatTimeAsShown) {
     OpenSplash();
     MLPatternClassifier::Instance()->Object().Destroy();
