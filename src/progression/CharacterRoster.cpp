@@ -45,6 +45,7 @@ bool CharacterRoster::Select(const CharacterDefinition* character) {
     _selectedCharacter = character;
     character->IsSelected = true;
     if (const auto index = IndexOf(*character)) Prefs().SetInt(SELECTED_KEY, *index);
+    Prefs().Save();
     OnSelectionChanged.Raise(character);
     return true;
 }

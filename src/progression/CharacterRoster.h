@@ -26,7 +26,7 @@ public:
     /// Buys a fighter that is not owned yet, without selecting it. Coins and ownership are saved together.
     bool Purchase(const CharacterDefinition* character);
 
-    /// False for a fighter that is not owned. The choice reaches the disk with the next save.
+    /// False for a fighter that is not owned. The choice is saved at the end of the frame.
     bool Select(const CharacterDefinition* character);
 
     /// Grants a fighter for nothing and selects it.

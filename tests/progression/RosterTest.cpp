@@ -49,6 +49,16 @@ TEST_F(RosterTest, APurchaseSavesTheCoinsAndTheFighterTogether) {
     EXPECT_EQ(onDisk.GetInt("CharOwned_1"), 1);
 }
 
+TEST_F(RosterTest, ChoosingAnOwnedFighterIsSavedInItsFrame) {
+    Prefs().SetInt("CharOwned_2", 1);
+    Open();
+    for (const int index : {2, 0}) {
+        EXPECT_TRUE(roster->Select(roster->All()[index]));
+        RunFrames(1);
+        EXPECT_EQ(PreferenceStore(DataFolder()).GetInt("SelectedCharIndex", -1), index);
+    }
+}
+
 TEST_F(RosterTest, AnUnlockIsKeptAndAStraySelectionIsClamped) {
     Open();
     roster->Unlock(roster->All()[1]);
