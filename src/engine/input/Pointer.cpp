@@ -1,7 +1,10 @@
 #include "engine/input/Pointer.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Screen.h"
 
 namespace vantor {
 
@@ -18,10 +21,22 @@ Pointer& Pointer::Current() {
 void Pointer::Run() {
     // By index and by value: a handler may post.
     for (std::size_t i = 0; i < _queue.size(); ++i) {
-        const PointerEvent event = _queue[i];
-        Guarded("input", [&] { Dispatch(event); });
+        const std::optional<PointerEvent> event = OnScreen(_queue[i]);
+        if (event) Guarded("input", [&] { Dispatch(*event); });
     }
     _queue.clear();
+}
+
+std::optional<PointerEvent> Pointer::OnScreen(PointerEvent event) const {
+    using Kind = PointerEvent::Kind;
+    if (!std::isfinite(event.position.x) || !std::isfinite(event.position.y)) {
+        // A release must not be lost, or the press would never end.
+        if (event.kind != Kind::Up && event.kind != Kind::Cancel) return std::nullopt;
+        event.position = _position;
+    }
+    // Clamped here rather than when posted: the host sets the screen's size after its events of that frame.
+    event.position = glm::clamp(event.position, Vec2(0), Screen::Size());
+    return event;
 }
 
 void Pointer::Dispatch(const PointerEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -27,6 +28,9 @@ public:
 };
 
 /// The one finger or mouse. The host posts events as they come, and they are handed out at the start of the next frame.
+///
+/// Whatever the source, a position off the screen is handed out at the screen's edge. One that is not finite is
+/// garbage: such a `Down`, `Move` or `Wheel` is dropped, and an `Up` or `Cancel` ends where the pointer last was.
 class Pointer final : public System {
 public:
     Pointer();
@@ -53,6 +57,7 @@ public:
 private:
     void Run() override;
     void Dispatch(const PointerEvent& event);
+    std::optional<PointerEvent> OnScreen(PointerEvent event) const;
 
     std::vector<PointerEvent> _queue;
     Handle<IPointerFilter> _filter;
