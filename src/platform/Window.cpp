@@ -9,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <csignal>
 #include <span>
 #include <string>
 
@@ -45,6 +46,32 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
     mallopt(M_MMAP_THRESHOLD, LARGEST_POOLED_BLOCK);
 #endif
+}
+
+// SDL makes SIGINT and SIGTERM a quit. A hang-up, as when the terminal closes, would end the game without writing what
+// the player has done, so it is handed to SDL's handler as a SIGTERM: the same quit, which also ends a wait in the
+// background.
+void (*quitOnSignal)(int) = nullptr;
+
+void OnHangUp(int) {
+    quitOnSignal(SIGTERM);
+}
+
+/// False when nothing handles SIGTERM, or the process has its own way with hang-ups, such as ignoring them under nohup.
+bool QuitOnHangUp() {
+    struct sigaction terminate {};
+    struct sigaction hangUp {};
+    if (sigaction(SIGTERM, nullptr, &terminate) != 0 || sigaction(SIGHUP, nullptr, &hangUp) != 0) return false;
+    const auto isPlain = [](const struct sigaction& action) { return !(action.sa_flags & SA_SIGINFO); };
+    const bool terminateQuits =
+        isPlain(terminate) && terminate.sa_handler != SIG_DFL && terminate.sa_handler != SIG_IGN;
+    if (!terminateQuits || !isPlain(hangUp) || hangUp.sa_handler != SIG_DFL) return false;
+
+    quitOnSignal = terminate.sa_handler;
+    struct sigaction action {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    return sigaction(SIGHUP, &action, nullptr) == 0;
 }
 
 glm::ivec2 PortraitSizeForDisplay() {
@@ -84,9 +111,11 @@ Window::VideoSubsystem::VideoSubsystem(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger is the mouse
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
+    if (!SDL_GetHintBoolean(SDL_HINT_NO_SIGNAL_HANDLERS, SDL_FALSE)) handlesHangUp = QuitOnHangUp();
 }
 
 Window::VideoSubsystem::~VideoSubsystem() {
+    if (handlesHangUp) std::signal(SIGHUP, SIG_DFL);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -29,7 +29,8 @@ public:
     /// A picture that cannot be read leaves the system's own icon.
     void SetIcon(const std::filesystem::path& picture);
 
-    /// Hands the input and the window's changes to the running engine. False once the user has closed the window.
+    /// Hands the input and the window's changes to the running engine. False once the user has closed the window, or
+    /// the system has asked the game to stop (SIGINT, SIGTERM, SIGHUP), unless the window needs no display.
     /// In the background it sleeps until something happens.
     bool PumpEvents();
 
@@ -49,6 +50,8 @@ private:
     struct VideoSubsystem {
         explicit VideoSubsystem(bool offscreen);
         ~VideoSubsystem();
+
+        bool handlesHangUp = false;
     };
 
     /// A position in the window's own units, which on a dense screen are larger than pixels.
