@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include <sstream>
 
 #include "playtest/Script.h"
+#include "support/ChildProcess.h"
 
 namespace vantor {
 namespace {
@@ -50,6 +52,28 @@ TEST(DriverTest, AnErrorOfTheGameFailsTheRunButOneOfTheServicesDoesNot) {
     EXPECT_NO_THROW(driver.Step());
     Log::Error("no floor");
     EXPECT_THAT([&] { driver.Step(); }, ThrowsMessage<PlaytestFailure>(HasSubstr("no floor")));
+}
+
+TEST(DriverTest, TheCommandLineRefusesAForgottenValueAndASeedOutOfRange) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--data-dir", "--no-video"}, "--data-dir: '--no-video' is an option, not a value"},
+        {{"--scene", "--keep-going"}, "--scene: '--keep-going' is an option, not a value"},
+        {{"--seed", "99999999999999999999"}, "--seed: '99999999999999999999' is not a whole number from 0 to "},
+        {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
+    };
+    const TemporaryFolder folder;
+    for (auto [arguments, complaint] : cases) {
+        arguments.push_back("-");
+        ChildProcess driver("vantor-playtest", arguments, folder.Path());
+        const std::optional<int> status = driver.Wait(60);
+        ASSERT_TRUE(status && WIFEXITED(*status)) << driver.Output();
+        EXPECT_NE(WEXITSTATUS(*status), EXIT_SUCCESS);
+        EXPECT_THAT(driver.Output(), HasSubstr(complaint));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+
+    ChildProcess largest("vantor-playtest", {"--seed", "18446744073709551615", "--no-video", "-"}, folder.Path());
+    EXPECT_EQ(largest.Wait(60), 0) << largest.Output();
 }
 
 }  // namespace
