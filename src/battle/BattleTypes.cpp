@@ -38,6 +38,7 @@
 #include "battle/level/SpawnPointRegistry.h"
 #include "battle/level/VerticalFogEffect.h"
 #include "battle/level/WorldDefinition.h"
+#include "battle/line/AttackTable.h"
 #include "battle/line/DrawManager.h"
 #include "battle/line/HumanoidAnchorProvider.h"
 #include "battle/line/Line.h"
@@ -48,6 +49,7 @@ namespace vantor {
 namespace {
 
 void RegisterAssets(TypeRegistry& types) {
+    types.AddAsset<AttackTable>("AttackTable");
     types.AddAsset<DifficultySettings>("DifficultySettings", "Enemy AI/Difficulty Settings", "DifficultySettings");
     types.AddAsset<EnemyLineRecording>("EnemyLineRecording", "Enemy AI/Line Recording", "LineRecording");
     types.AddAsset<LevelDefinition>("LevelDefinition", "Level System/Level Definition", "Level_01");

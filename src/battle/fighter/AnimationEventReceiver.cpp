@@ -1,19 +1,29 @@
 #include "battle/fighter/AnimationEventReceiver.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/animation/AnimationClip.h"
+
 namespace vantor {
 
 namespace {
 
 using Receiver = AnimationEventReceiver;
 
+constexpr std::string_view OPEN_HIT_WINDOW = "OpenHitWindow";
+constexpr std::string_view CLOSE_HIT_WINDOW = "CloseHitWindow";
+constexpr std::string_view ATTACK_END = "OnAttackAnimationEnd";
+
 constexpr std::pair<std::string_view, void (Receiver::*)(int)> METHODS_WITH_VALUE[] = {
-    {"OpenHitWindow", &Receiver::OpenHitWindow},
+    {OPEN_HIT_WINDOW, &Receiver::OpenHitWindow},
     {"ActivateLimbTrail", &Receiver::ActivateLimbTrail},
 };
 
 constexpr std::pair<std::string_view, void (Receiver::*)()> PLAIN_METHODS[] = {
-    {"CloseHitWindow", &Receiver::CloseHitWindow},
-    {"OnAttackAnimationEnd", &Receiver::OnAttackAnimationEnd},
+    {CLOSE_HIT_WINDOW, &Receiver::CloseHitWindow},
+    {ATTACK_END, &Receiver::OnAttackAnimationEnd},
     {"AnimationCompleted", &Receiver::AnimationCompleted},
     {"DeactivateLimbTrail", &Receiver::DeactivateLimbTrail},
     {"EnableSlowMotionOnHit", &Receiver::EnableSlowMotionOnHit},
@@ -33,6 +43,16 @@ bool AnimationEventReceiver::CallAnimationEvent(std::string_view name, int value
         return false;
     };
     return call(METHODS_WITH_VALUE, value) || call(PLAIN_METHODS);
+}
+
+std::string AnimationEventReceiver::FaultOfAttack(std::span<const AnimationEvent> events) {
+    const auto opening = std::ranges::find(events.rbegin(), events.rend(), OPEN_HIT_WINDOW, &AnimationEvent::call);
+    if (opening == events.rend()) return fmt::format("must call {}", OPEN_HIT_WINDOW);
+    const auto after = events.last(static_cast<std::size_t>(opening - events.rbegin()));
+    if (std::ranges::find(after, ATTACK_END, &AnimationEvent::call) == after.end()) {
+        return fmt::format("must call {} after {}", ATTACK_END, OPEN_HIT_WINDOW);
+    }
+    return {};
 }
 
 }  // namespace vantor

@@ -1,8 +1,14 @@
 #include "battle/line/AttackTable.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "battle/fighter/AnimationEventReceiver.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorStates.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -35,7 +41,9 @@ void AnimationClipDurationMapping::Describe(Fields& fields) {
 }
 
 void AttackTable::Describe(Fields& fields) {
+    fields.Required("_states", _states);
     fields("_clipDurations", _clipDurations)("_patternMappings", _patternMappings)("_anchorMappings", _anchorMappings);
+    if (fields.IsLoading()) Check(fields);
 }
 
 AttackTable::Attack AttackTable::Choose(const PatternRecognitionResult& result, LineDirection direction) const {
@@ -75,6 +83,40 @@ const AnchorAnimationMapping* AttackTable::FindMapping(const PatternRecognitionR
     if (const auto* exact = find(result.AnchorName, direction)) return exact;
     if (const auto* anyDirection = find(result.AnchorName, LineDirection::None)) return anyDirection;
     return find({}, LineDirection::None);
+}
+
+void AttackTable::Check(Fields& fields) const {
+    const auto checkRow = [&](const AnchorAnimationMapping& row, const std::string& field) {
+        CheckState(fields, row.AnimationStateName, field + ".AnimationStateName");
+        for (std::size_t i = 0; i < row.ExtraAnimationStateNames.size(); ++i) {
+            CheckState(fields, row.ExtraAnimationStateNames[i],
+                       fmt::format("{}.ExtraAnimationStateNames[{}]", field, i));
+        }
+    };
+    for (std::size_t i = 0; i < _patternMappings.size(); ++i) {
+        checkRow(_patternMappings[i], fmt::format("_patternMappings[{}]", i));
+    }
+    for (std::size_t i = 0; i < _anchorMappings.size(); ++i) {
+        checkRow(_anchorMappings[i], fmt::format("_anchorMappings[{}]", i));
+    }
+    for (std::size_t i = 0; i < _clipDurations.size(); ++i) {
+        CheckState(fields, _clipDurations[i].AnimationStateName,
+                   fmt::format("_clipDurations[{}].AnimationStateName", i));
+    }
+}
+
+// An empty name is no fault: it leaves the move to the limb's default.
+void AttackTable::CheckState(Fields& fields, std::string_view state, const std::string& field) const {
+    if (state.empty()) return;
+    const AnimatorState* found = _states->Find(state);
+    fields.Check(found != nullptr, field, fmt::format("{}.json has no state '{}'", _states->Path(), state));
+
+    // The fault is the clip's, which is where it has to be mended.
+    const std::string fault = AnimationEventReceiver::FaultOfAttack(found->clip->Events());
+    if (!fault.empty()) {
+        throw AssetError(fmt::format("{}.json: events: {}, as '{}' of {}.json is an attack", found->clip->Path(), fault,
+                                     state, Path()));
+    }
 }
 
 }  // namespace vantor

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "battle/line/AnimationStrategies.h"
+#include "engine/assets/Asset.h"
 #include "recognition/LineDirection.h"
 #include "recognition/PatternRecognitionResult.h"
 
 namespace vantor {
 
+class AnimatorStates;
 class Fields;
 
 /// The attack of a limb when no pattern's applies.
@@ -40,14 +42,17 @@ struct AnimationClipDurationMapping {
 };
 
 /// A fighter's moves: which animator state answers which stroke. Where rows are equally fitting, the first counts.
-class AttackTable {
+///
+/// Every state that it names must be one of `_states`, and play a clip that an attack can be made of (see
+/// `AnimationEventReceiver::FaultOfAttack`). Loading checks both, and names the row or the clip at fault.
+class AttackTable final : public Asset {
 public:
     struct Attack {
         std::string_view state;  // empty when no row fits
         bool followPath = true;
     };
 
-    void Describe(Fields& fields);
+    void Describe(Fields& fields) override;
 
     /// From the most specific row of the pattern, or else from the limb's default.
     Attack Choose(const PatternRecognitionResult& result, LineDirection direction) const;
@@ -61,6 +66,10 @@ public:
 private:
     const AnchorAnimationMapping* FindMapping(const PatternRecognitionResult& result, LineDirection direction) const;
 
+    void Check(Fields& fields) const;
+    void CheckState(Fields& fields, std::string_view state, const std::string& field) const;
+
+    const AnimatorStates* _states = nullptr;  // those of the fighters that use the table
     std::vector<AnimationClipDurationMapping> _clipDurations;
     std::vector<PatternAnchorAnimationMapping> _patternMappings;
     std::vector<AnchorAnimationMapping> _anchorMappings;

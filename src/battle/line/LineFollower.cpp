@@ -31,7 +31,7 @@ void LineFollower::Describe(Fields& fields) {
     fields.Check(_speedSync.MinTraversalSpeed > 0, "_minTraversalSpeed", "must be positive");
     fields.Check(_speedSync.MinTraversalSpeed <= _speedSync.MaxTraversalSpeed, "_maxTraversalSpeed",
                  "is below the minimum");
-    _attacks.Describe(fields);
+    fields("_attacks", _attacks);
 }
 
 void LineFollower::OnCreate() {
@@ -40,7 +40,7 @@ void LineFollower::OnCreate() {
         _recognizer.SetMLClassifier(_mlClassifier);
         _mlClassifier->WarmUp();
     }
-    _anchorStrategy = AnchorAnimationStrategy(_attacks.AnchorStates());
+    _anchorStrategy = AnchorAnimationStrategy(Attacks().AnchorStates());
     _directionAnalyzer.InvertHorizontal = _invertHorizontalDirection;
 
     SetRootMotion(false);
@@ -63,14 +63,14 @@ void LineFollower::Begin(std::unique_ptr<ILinePath> path, Stroke rawPoints, std:
 
     const PatternRecognitionResult result = _recognizer.Recognize(rawPoints, anchorName);
     const LineDirection direction = _directionAnalyzer.Analyze(rawPoints, _enemyFacer && _enemyFacer->FacingRight());
-    const auto [state, followPath] = _attacks.Choose(result, direction);
+    const auto [state, followPath] = Attacks().Choose(result, direction);
     PlayAnimation(state, result.AnchorName);
     Log::Info("[LineFollower] Pattern:{} Anchor:{} Dir:{} State:{} FollowPath:{}", result.PatternName.value_or("none"),
               result.AnchorName, NameOf(direction), state.empty() ? "default" : state, Format::Bool(followPath));
     OnPatternResolved.Raise(result, direction);
 
     if (followPath && IsEnabled()) {
-        StartRun(_attacks.GetClipDuration(state));
+        StartRun(Attacks().GetClipDuration(state));
     } else {
         OnPathCompleted.Raise();
         SetRootMotion(true);
@@ -141,6 +141,11 @@ Vec3 LineFollower::Constrain(Vec3 position) const {
     position = ClampToGround(position, _groundLayer, _groundClearance);
     if (_movementBounds) position = _movementBounds->Clamp(position);
     return {position.x, position.y, 0};
+}
+
+const AttackTable& LineFollower::Attacks() const {
+    static const AttackTable none;
+    return _attacks ? *_attacks : none;
 }
 
 void LineFollower::OnAttackEnd() {

@@ -26,7 +26,8 @@ class RagdollController;
 /// Turns a launched stroke into an attack of its fighter: names its shape and direction, plays the state mapped to
 /// them and, if the mapping says so, carries the fighter along the stroke. The clip itself opens the hit window.
 ///
-/// Every reference is optional. A disabled follower travels nowhere: it cuts a run short, and attacks in place.
+/// Every reference is optional; without `_attacks` no stroke has a move. A disabled follower travels nowhere: it cuts a
+/// run short, and attacks in place.
 class LineFollower final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -58,6 +59,7 @@ private:
     void StartRun(float clipDuration);
     void FinishRun();
     Vec3 Constrain(Vec3 position) const;
+    const AttackTable& Attacks() const;
 
     void OnAttackEnd();
     void OnLanded();
@@ -81,7 +83,7 @@ private:
     float _groundClearance = 0.05f;
     float _boundaryMargin = 0.1f;  // how far inside the bounds root motion is held
     AnimationSpeedSynchronizer _speedSync;
-    AttackTable _attacks;
+    const AttackTable* _attacks = nullptr;
 
     LinePatternRecognizer _recognizer = LinePatternRecognizer::ForAttacks();
     LineDirectionAnalyzer _directionAnalyzer;

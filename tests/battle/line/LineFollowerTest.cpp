@@ -10,7 +10,7 @@ namespace {
 using LineFollowerTest = DuelFixture;
 
 TEST_F(LineFollowerTest, TheMostSpecificMappingChoosesTheState) {
-    StartDuel(-1.6f, 1.6f, R"({"LineFollower": {
+    StartDuel(-1.6f, 1.6f, R"({"LineFollower": {"_attacks": {"extends": "fighters/Attacks",
         "_patternMappings": [
             {"PatternName": "HorizontalStraight", "AnimationStateName": "FlurryLeft"},
             {"PatternName": "HorizontalStraight", "AnchorName": "Right Hand", "AnimationStateName": "JabRight"},
@@ -20,7 +20,7 @@ TEST_F(LineFollowerTest, TheMostSpecificMappingChoosesTheState) {
         "_anchorMappings": [
             {"AnchorName": "Right Hand", "AnimationStateName": "UppercutRight"},
             {"AnchorName": "Right Hand", "AnimationStateName": "SweepRight"},
-            {"AnchorName": "Left Hand", "AnimationStateName": "JabLeft", "ExtraAnimationStateNames": ["SweepLeft"]}]}})");
+            {"AnchorName": "Left Hand", "AnimationStateName": "JabLeft", "ExtraAnimationStateNames": ["SweepLeft"]}]}}})");
     const auto stateFor = [](std::string_view anchor, Vec3 offset) {
         Launch(Player(), anchor, {offset});
         return Player<Animator>().StateName();
@@ -41,8 +41,8 @@ TEST_F(LineFollowerTest, TheMostSpecificMappingChoosesTheState) {
 }
 
 TEST_F(LineFollowerTest, ARunLastsAsLongAsItsClipAndKeepsToTheGroundAndTheBounds) {
-    StartDuel(0, 3, R"({"LineFollower": {"_groundClearance": 0.05,
-        "_clipDurations": [{"AnimationStateName": "BackKickLeft", "DurationSeconds": 0.4}]},
+    StartDuel(0, 3, R"({"LineFollower": {"_groundClearance": 0.05, "_attacks": {"extends": "fighters/Attacks",
+        "_clipDurations": [{"AnimationStateName": "BackKickLeft", "DurationSeconds": 0.4}]}},
         "MovementBounds": {"_minX": -3}})");
     int completions = 0;
     Player<LineFollower>().OnPathCompleted.Subscribe(this, [&] { ++completions; });
