@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "battle/level/LevelManager.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Monkey.h"
 #include "playtest/Shown.h"
@@ -33,6 +34,31 @@ void ExpectStored(Words& words) {
     if (!Prefs().HasKey(key)) throw PlaytestFailure("there is no such preference");
     const float stored = Prefs().GetFloat(key, static_cast<float>(Prefs().GetInt(key)));
     if (stored != expected) throw PlaytestFailure(fmt::format("it is {}", stored));
+}
+
+/// There is one while a level of the campaign is played or waits to be.
+LevelManager& Campaign() {
+    const Handle<LevelManager> levels = LevelManager::Instance();
+    if (!levels) throw PlaytestFailure("there is no campaign");
+    return *levels;
+}
+
+int LevelsOfTheWorldPlayed() {
+    const WorldDefinition* world = Campaign().CurrentWorld();
+    if (!world) throw PlaytestFailure("no world of the campaign is played");
+    return static_cast<int>(world->Levels.size());
+}
+
+/// Counts through the worlds as the assets list them.
+void ExpectSavedLevel(Words& words) {
+    const float expected = words.Number();
+    const auto worlds = Campaign().Worlds();
+    const int savedWorld = Prefs().GetInt(LevelManager::PREF_WORLD);
+    int level = Prefs().GetInt(LevelManager::PREF_LEVEL) + 1;
+    for (int world = 0; world < savedWorld && world < static_cast<int>(worlds.size()); ++world) {
+        level += static_cast<int>(worlds[world]->Levels.size());
+    }
+    if (static_cast<float>(level) != expected) throw PlaytestFailure(fmt::format("it is level {}", level));
 }
 
 void SetPreference(Words& words) {
@@ -129,11 +155,21 @@ void Script::Execute(Words& words, const std::filesystem::path& file) {
         {"restart", [&] { _driver.Restart(); }},
         {"preference", [&] { SetPreference(words); }},
         {"stored", [&] { ExpectStored(words); }},
+        {"saved-level", [&] { ExpectSavedLevel(words); }},
         {"include", [&] { RunFile(file.parent_path() / words.Text()); }},
+        {"repeat", [&] { Repeat(words, file); }},
     };
     const auto command = commands.find(words.Text());
     if (command == commands.end()) throw PlaytestFailure("unknown command");
     command->second();
+}
+
+void Script::Repeat(Words& words, const std::filesystem::path& file) {
+    const std::string each = words.Text();
+    if (each != "levels" && each != "worlds") throw PlaytestFailure("expected levels or worlds, not '" + each + "'");
+    const std::filesystem::path steps = file.parent_path() / words.Text();
+    const int times = each == "levels" ? LevelsOfTheWorldPlayed() : static_cast<int>(Campaign().Worlds().size());
+    for (int time = 0; time < times; ++time) RunFile(steps);
 }
 
 void Script::Until(Words& words) {

@@ -46,6 +46,7 @@ public:
 
 private:
     void Execute(Words& words, const std::filesystem::path& file);
+    void Repeat(Words& words, const std::filesystem::path& file);
     void Until(Words& words);
     void Tap(const std::string& name);
     void DrawStroke(Words& words);
