@@ -124,7 +124,9 @@ TEST_F(StartUpTest, ThePanelOnRequestHelpsInTheDevicesLanguageAndGoesWithARetry)
     device.reachable = false;
     RemoteConfigManager::Configuration().ShowInternetPopup = false;
     Internet::ShowPanelIfRequired();
+    RunFrames(1);
     EXPECT_TRUE(Logged("Failed to show internet panel because panel is disabled via remote config!"));
+    EXPECT_FALSE(IsShown("InternetRetry"));
     RemoteConfigManager::Configuration().ShowInternetPopup = true;
     Internet::ShowPanelIfRequired();
     RunFrames(1);

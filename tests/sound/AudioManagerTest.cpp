@@ -152,16 +152,25 @@ TEST_F(AudioManagerTest, PlaysOnThroughASceneLoadThatBringsASecondManager) {
 }
 
 TEST_F(AudioManagerTest, DoesNothingWithoutASource) {
+    const auto tracksStarted = [this](AudioManager& music) {
+        music.PlayGameplay(Dojo());
+        music.DuckMusic();
+        music.SetMusicVolume(1);
+        music.PauseMusic();
+        music.ResumeMusic();
+        RunSeconds(ALL_FADES);
+        music.StopMusic();
+        return std::exchange(Output().loopStarts, 0);
+    };
     Output();
-    AudioManager& music = NewObject().Add<AudioManager>();
-    music.PlayGameplay(Dojo());
-    music.DuckMusic();
-    music.SetMusicVolume(1);
-    music.PauseMusic();
-    music.ResumeMusic();
-    RunSeconds(ALL_FADES);
-    music.StopMusic();
-    EXPECT_EQ(Output().loopStarts, 0);
+    SceneObject& silent = NewObject();
+    EXPECT_EQ(tracksStarted(silent.Add<AudioManager>()), 0);
+
+    // The same calls play once there is a source.
+    silent.Destroy();
+    RunFrames(1);
+    SceneObject& heard = Spawn(R"({"components": {"AudioSource": {}, "AudioManager": {"_musicSource": "."}}})");
+    EXPECT_EQ(tracksStarted(*heard.Get<AudioManager>()), 1);
 }
 
 }  // namespace

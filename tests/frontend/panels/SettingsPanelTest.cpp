@@ -63,10 +63,15 @@ TEST_F(SettingsPanelTest, CloseForgetsTheSwitchesAndSaveKeepsAndAppliesThem) {
         RunSeconds(1);
     };
     auto& speakers = FakeAudioOutput::Current();
+    const auto clickHeard = [&](const char* button) {  // a click at no volume is not heard
+        speakers.TakeOneShots();
+        Tap(button);
+        return !speakers.TakeOneShots().empty() && speakers.lastOneShotVolume > 0;
+    };
     Open();
 
     flipAll();
-    Tap("CloseButton");
+    EXPECT_TRUE(clickHeard("CloseButton"));
     EXPECT_FALSE(Prefs().HasKey("Settings_Music"));
     EXPECT_GT(speakers.HeardLoopVolume(), 0);
 
@@ -78,9 +83,7 @@ TEST_F(SettingsPanelTest, CloseForgetsTheSwitchesAndSaveKeepsAndAppliesThem) {
     EXPECT_EQ(onDisk.GetFloat("Settings_Sound", 1), 0);
     EXPECT_EQ(onDisk.GetInt("Settings_Haptics", 1), 0);
 
-    speakers.TakeOneShots();
-    Tap("ShopButton");
-    EXPECT_TRUE(speakers.TakeOneShots().empty() || speakers.lastOneShotVolume == 0);
+    EXPECT_FALSE(clickHeard("ShopButton"));
 }
 
 }  // namespace
