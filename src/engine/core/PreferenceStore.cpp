@@ -31,7 +31,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
     const std::string name = _file.filename().string();
     const auto kind = std::filesystem::status(_file, ignored).type();  // a dangling link reads as missing
     if (kind == std::filesystem::file_type::not_found) {
-        if (!std::filesystem::exists(_backup, ignored) || !Read(_backup)) return;
+        if (!Read(_backup)) return;
         Log::Warning("[Preferences] {} is missing; using the last good copy.", name);
         _changed = _saveWanted = true;
         return;
@@ -53,7 +53,7 @@ std::string PreferenceStore::SetAside(bool regular, const std::filesystem::path&
         return error ? "is damaged, and could not be kept: " + error.message()
                      : "is damaged and was kept as " + asideName;
     }
-    // A folder or a pipe in its place would fail every write, so it is moved out of the way.
+    // Anything else, such as a folder that would fail every write, is moved out of the way unopened.
     if (std::filesystem::is_regular_file(std::filesystem::symlink_status(aside, error))) {
         std::filesystem::remove(aside, error);
     }
