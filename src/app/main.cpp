@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <random>
 
+#include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/Installation.h"
 #include "engine/core/Log.h"
@@ -44,9 +45,14 @@ int main(int argc, char** argv) {
     commandLine.set_version_flag("--version", "vantor " + std::string(Installation::Version()));
     commandLine
         .add_option("--data-dir", settings.dataFolder, "Keep progress here instead of in the user's data folder")
-        ->type_name("DIR");
-    commandLine.add_option("--assets", settings.extraAssetFolders, "Look for assets here first")->type_name("DIR");
-    commandLine.add_option("--scene", settings.firstScene, "Start in this scene")->type_name("NAME");
+        ->type_name("DIR")
+        ->check(NOT_AN_OPTION);
+    commandLine.add_option("--assets", settings.extraAssetFolders, "Look for assets here first")
+        ->type_name("DIR")
+        ->check(NOT_AN_OPTION);
+    commandLine.add_option("--scene", settings.firstScene, "Start in this scene")
+        ->type_name("NAME")
+        ->check(NOT_AN_OPTION);
     CLI11_PARSE(commandLine, argc, argv);
 
     const LogListener console(Log::Print);

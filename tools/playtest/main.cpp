@@ -7,18 +7,10 @@
 #include <iostream>
 #include <limits>
 
+#include "app/CommandLine.h"
 #include "playtest/Script.h"
 
 namespace {
-
-/// A value that is itself an option means that the real one was forgotten: `--data-dir --no-video` would keep the
-/// progress in a folder named "--no-video", and draw after all.
-const CLI::Validator NOT_AN_OPTION(
-    [](const std::string& value) {
-        return value.size() > 1 && value.starts_with('-') ? fmt::format("'{}' is an option, not a value", value)
-                                                          : std::string();
-    },
-    "");
 
 /// Decimal digits that fit in 64 bits. Left to itself, CLI11 turns "-1" and too large a number into the largest seed,
 /// and reads a leading 0 as octal; what passes here is handed on in plain decimal.
