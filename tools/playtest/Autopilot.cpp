@@ -10,6 +10,7 @@ namespace vantor {
 namespace {
 
 constexpr float TAP_INTERVAL = 0.4f;  // seconds
+constexpr float LONGEST_HOLD = 60;    // seconds that a form or a dialog may stand in front of a fight with no way on
 
 // The buttons that lead on, those that can lie on top first.
 constexpr std::string_view WAYS_ON[] = {
@@ -49,8 +50,19 @@ FightResult Autopilot::AwaitResult(float seconds) {
     LevelManager& levels = *LevelManager::Instance();
     levels.OnLevelComplete.Subscribe(&listener, [&](const LevelDefinition*) { result = FightResult::Won; });
     levels.OnPlayerDied.Subscribe(&listener, [&] { result = FightResult::Lost; });
-    return _driver.WaitUntil([&] { return result != FightResult::Undecided; }, seconds) ? result
-                                                                                        : FightResult::Undecided;
+
+    float heldWithNoWayOn = 0;
+    for (float waited = 0; waited < seconds; waited += TAP_INTERVAL) {
+        if (_driver.WaitUntil([&] { return result != FightResult::Undecided; }, TAP_INTERVAL)) return result;
+        if (!Engine::Current().IsHeld()) {
+            heldWithNoWayOn = 0;
+        } else if (const auto center = FindWayOn()) {
+            _driver.Tap(*center);
+        } else if ((heldWithNoWayOn += TAP_INTERVAL) >= LONGEST_HOLD) {
+            throw PlaytestFailure("nothing answers what holds the fight");
+        }
+    }
+    return FightResult::Undecided;
 }
 
 }  // namespace vantor

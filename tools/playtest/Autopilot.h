@@ -15,7 +15,9 @@ public:
     /// False when no fight is running after `seconds`: a screen without a way on.
     [[nodiscard]] bool ReachFight(float seconds = 60);
 
-    /// Steps until the running fight's last knock-out is over, or the player is down.
+    /// Steps until the running fight's last knock-out is over, or the player is down. A form or a dialog that comes to
+    /// hold the fight meanwhile, such as a consent form that a slow network brings late, is answered as a player would.
+    /// Undecided after `seconds`; throws a `PlaytestFailure` when something holds the fight and offers no way on.
     FightResult AwaitResult(float seconds);
 
     /// A campaign fight is on, with nothing in front of it.
