@@ -41,6 +41,7 @@ public:
     Game& GetGame() { return *_game; }
     Vec2 ScreenSize() const { return _settings.size; }
     std::uint64_t Seed() const { return _settings.game.seed; }
+    const std::filesystem::path& DataFolder() const { return _settings.game.dataFolder; }
 
     /// Quits the game and starts it again on the same data folder.
     void Restart();

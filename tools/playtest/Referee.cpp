@@ -1,6 +1,8 @@
 #include "playtest/Referee.h"
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "battle/level/LevelManager.h"
 #include "engine/core/World.h"
@@ -10,6 +12,7 @@
 #include "playtest/Shown.h"
 #include "progression/CharacterRoster.h"
 #include "progression/PlayerCurrencyService.h"
+#include "services/local/Journal.h"
 
 namespace vantor {
 namespace {
@@ -28,13 +31,20 @@ int OwnedFighters() {
         std::ranges::count(CharacterRoster::Instance()->All(), true, &CharacterDefinition::IsOwned));
 }
 
+/// The placements of the videos whose reward is coins: the wheel's and the shop's top-up. The hero offer's brings a
+/// fighter instead, and the revive a second life.
+constexpr std::string_view COIN_VIDEOS[] = {"multiplier_wheel_claim", "not_enough_coins"};
+
+/// The game names each rewarded video that it asks for in an event of the analytics, "rv_" and its placement.
+constexpr std::string_view VIDEO_EVENT = "rv_";
+
 void Count(float& seconds, bool lasts) {
     seconds = lasts ? seconds + Time::RealDelta() : 0;
 }
 
 }  // namespace
 
-Referee::Referee(Driver& driver) {
+Referee::Referee(Driver& driver) : _journal(driver.DataFolder() / Journal::FILE_NAME) {
     driver.BeforeFrame.Subscribe(this, &Referee::Check);
 }
 
@@ -44,7 +54,7 @@ void Referee::Check() {
         CheckTime();
         CheckPurchases();
         const bool earned = Engine::Current().IsHeld() && IsShown("Reward earned!");
-        if (!std::exchange(_videoEarned, earned) && earned) ++_unpaidVideos;
+        if (!std::exchange(_videoEarned, earned) && earned && IsForCoins(LastVideoAskedFor())) ++_unpaidVideos;
 
         const int completed = MonetizationPreferences::TotalLevelsCompleted.Get();
         if (const int before = std::exchange(_levelsCompleted, completed); completed != before) {
@@ -66,6 +76,8 @@ void Referee::FollowScene() {
     });
     _levelsCompleted = MonetizationPreferences::TotalLevelsCompleted.Get();
     _unheldSeconds = _stalledSeconds = 0;
+    _journalRead = 0;  // a new start begins the journal anew
+    _lastVideo.clear();
 
     const auto coins = PlayerCurrencyService::Instance();
     coins->OnBalanceChanged.Subscribe(this, &Referee::OnBalanceChanged);
@@ -107,6 +119,25 @@ void Referee::OnPaid() {
         const bool won = IsVisible(UIPanelID::LevelComplete);
         Expect(--_unpaidVideos >= 0, won ? "a win was paid twice" : "coins were paid without a win or a video");
     }
+}
+
+std::string_view Referee::LastVideoAskedFor() {
+    std::ifstream file(_journal, std::ios::binary);
+    file.seekg(_journalRead);
+    // A line is whole once its service has returned, though one on another thread may be writing the next.
+    for (std::string line; std::getline(file, line) && !file.eof();) {
+        _journalRead += static_cast<std::streamoff>(line.size()) + 1;
+        const Json entry = Json::parse(line, nullptr, false);
+        const Json* arguments = entry.is_object() && entry.contains("arguments") ? &entry["arguments"] : nullptr;
+        const std::string name = arguments && arguments->is_object() ? arguments->value("name", "") : "";
+        if (name.starts_with(VIDEO_EVENT)) _lastVideo = name.substr(VIDEO_EVENT.size());
+    }
+    return _lastVideo;
+}
+
+bool Referee::IsForCoins(std::string_view placement) {
+    // Unnamed, a video may be one that came before the referee did.
+    return placement.empty() || std::ranges::find(COIN_VIDEOS, placement) != std::end(COIN_VIDEOS);
 }
 
 void Referee::Expect(bool holds, const char* foul) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,7 @@ class LevelManager;
 /// Watches each frame for what must hold whatever the player does, and throws a `PlaytestFailure` when it does not:
 ///
 /// - time stands still behind the pause and no-connection panels, and otherwise soon runs at full pace, physics too;
-/// - each payment of coins has a win, a video or a new day of its own, and coins go only for a fighter;
+/// - each payment of coins has a win, a video that pays coins or a new day of its own, and coins go only for a fighter;
 /// - the campaign moves on once for each win.
 class Referee : public Tracked {
 public:
@@ -26,6 +27,9 @@ private:
     void CheckPurchases();
     void OnBalanceChanged(int balance);
     void OnPaid();
+    /// The placement of the last rewarded video that the game asked for, as the services' journal has it.
+    std::string_view LastVideoAskedFor();
+    static bool IsForCoins(std::string_view placement);
     void Expect(bool holds, const char* foul);
 
     Handle<LevelManager> _levels;
@@ -40,6 +44,9 @@ private:
     std::optional<std::int64_t> _lastDailyReward;
     bool _won = false;
     bool _videoEarned = false;
+    std::filesystem::path _journal;
+    std::streamoff _journalRead = 0;  // bytes
+    std::string _lastVideo;
     int _unpaidVideos = 1;  // this and the next two: the referee may have come in just after one
     bool _winUnpaid = true;
     bool _winUncounted = true;
