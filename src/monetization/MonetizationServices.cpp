@@ -14,11 +14,11 @@ namespace vantor {
 
 namespace MonetizationServices {
 
-void Ads::ShowInterstitial(const std::string& placementName, std::function<void()> onAdClose) {
+void Ads::ShowInterstitial(const std::string& placementName, std::function<void()> onAdClose, LevelLeft left) {
     const std::int64_t completed = MonetizationPreferences::TotalLevelsCompleted.Get();
     const int firstLevel = RemoteConfigManager::Configuration().FirstInterAd;
     Message::LogUntagged(fmt::format("TotalLevelsCompleted: {} FirstInterAd: {}", completed, firstLevel));
-    if (completed + 1 < firstLevel) return;
+    if (completed + (left == LevelLeft::Counted ? 0 : 1) < firstLevel) return;
 
     Message::LogUntagged("Ads Called From our Side");
     AdsManager::ShowInterstitial(placementName, std::move(onAdClose));

@@ -24,9 +24,15 @@ using AdsManager::DestroyMRec, AdsManager::HideMRec, AdsManager::RepositionMRec,
 using AdsManager::ExtendAppOpenTime, AdsManager::ExtendInterstitialTime, AdsManager::ResetInterstitialTime;
 using AdsManager::HasInterstitial;
 
-/// Shows nothing in the player's first levels, too soon after another ad, or when none is ready. `onAdClose` runs only
-/// if an ad was shown, so the game's flow must not wait for it.
-void ShowInterstitial(const std::string& placementName, std::function<void()> onAdClose = {});
+/// Whether `TotalLevelsCompleted` holds the level that the player has just left: a win is counted as it is won, and a
+/// defeat never.
+enum class LevelLeft { Uncounted, Counted };
+
+/// Shows nothing in the player's first levels (those before `FirstInterAd`, counting the one just left), too soon after
+/// another ad, or when none is ready. `onAdClose` runs only if an ad was shown, so the game's flow must not wait for
+/// it.
+void ShowInterstitial(const std::string& placementName, std::function<void()> onAdClose = {},
+                      LevelLeft left = LevelLeft::Uncounted);
 
 bool HasRewarded();
 

@@ -151,6 +151,7 @@ TEST_F(AdsTest, InterstitialsWaitForTheLevelGateTheFirstPauseAndTheRemoteSwitch)
     MonetizationPreferences::TotalLevelsCompleted.Set(3);
     Ads::ShowInterstitial("too_few_levels");
     MonetizationPreferences::TotalLevelsCompleted.Set(4);
+    Ads::ShowInterstitial("the_fourth_win", {}, Ads::LevelLeft::Counted);
     RemoteConfigManager::Configuration().showInter = false;
     Ads::ShowInterstitial("switched_off");
     EXPECT_EQ(CountShows(), 0);

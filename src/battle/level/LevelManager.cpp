@@ -206,9 +206,10 @@ Routine LevelManager::SpawnAfterDestroyFlush(bool moveNext) {
     }
 }
 
-void LevelManager::SaveWin() {
+bool LevelManager::SaveWin() {
     const WorldDefinition* world = CurrentWorld();
-    if (!world || _savedNext || _loopReset) return;
+    if (!world || _loopReset) return false;
+    if (_savedNext) return true;
 
     Place next{_currentWorldIndex, _currentLevelIndex + 1};
     if (next.level >= std::ssize(world->Levels)) {
@@ -216,7 +217,10 @@ void LevelManager::SaveWin() {
         if (++next.world >= std::ssize(_worlds)) next = {0, 0, true};
     }
     _savedNext = next;
+    const auto& completed = MonetizationPreferences::TotalLevelsCompleted;
+    if (completed.Get() < std::numeric_limits<int>::max()) completed.Set(completed.Get() + 1);
     SaveProgress(next.world, next.level);
+    return true;
 }
 
 void LevelManager::MoveToNextLevel() {
@@ -224,10 +228,6 @@ void LevelManager::MoveToNextLevel() {
     SaveWin();
     if (!_savedNext) return;
     const Place next = *std::exchange(_savedNext, std::nullopt);
-    // Counted as the level is left, after Next has asked for its interstitial, whose gate counts the won level itself.
-    const auto& completed = MonetizationPreferences::TotalLevelsCompleted;
-    if (completed.Get() < std::numeric_limits<int>::max()) completed.Set(completed.Get() + 1);
-
     const int passed = _currentLevelIndex + 1;  // within the world, counting from 1
     _currentWorldIndex = next.world;
     _currentLevelIndex = next.level;

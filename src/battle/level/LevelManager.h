@@ -44,13 +44,13 @@ public:
     /// Takes up a lost fight again. Everyone stays frozen until `ActivateCombatants`.
     void RevivePlayer();
 
-    /// Saves the won level as passed while it is still on screen: the campaign's next place is stored in the frame that
-    /// pays for the win, so that no kill parts them. Once a level; the first level after the campaign wraps is fought
-    /// twice and saved once.
-    void SaveWin();
+    /// Saves the won level as passed while it is still on screen: the campaign's next place and the count of completed
+    /// levels are stored in the frame that pays for the win, so that no kill parts them. Once a level; the first level
+    /// after the campaign wraps is fought twice and saved and counted once. Returns whether the win is counted.
+    bool SaveWin();
 
-    /// Moves on to the place that `SaveWin` stored, saving it first if no one did, and counts the level as completed.
-    /// After the last world the campaign wraps, and its first level is then fought twice.
+    /// Moves on to the place that `SaveWin` stored, saving it first if no one did. After the last world the campaign
+    /// wraps, and its first level is then fought twice.
     void AdvanceLevel();
 
     // Each of these tears the level down and pre-spawns the one it names. None of them saves.

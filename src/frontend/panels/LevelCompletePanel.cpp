@@ -54,7 +54,8 @@ void LevelCompletePanel::OnShow() {
     if (auto music = AudioManager::Instance()) music->DuckMusic();
     OfferCoins();
     RecordProgress();
-    if (auto levels = LevelManager::Instance()) levels->SaveWin();
+    const auto levels = LevelManager::Instance();
+    _winCounted = levels && levels->SaveWin();
 }
 
 void LevelCompletePanel::OnHide() {
@@ -95,7 +96,9 @@ void LevelCompletePanel::OnMultiplierAutoNext() {
 
 void LevelCompletePanel::OnNextClicked() {
     if (_flow) _flow->LevelComplete_OnNext();
-    MonetizationServices::Ads::ShowInterstitial("level_complete");
+    using MonetizationServices::Ads::LevelLeft;
+    MonetizationServices::Ads::ShowInterstitial("level_complete", {},
+                                                _winCounted ? LevelLeft::Counted : LevelLeft::Uncounted);
 }
 
 void LevelCompletePanel::PlaceOfferPicture() {

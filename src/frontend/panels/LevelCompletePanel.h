@@ -60,6 +60,7 @@ private:
     int _baseCoins = 0;
     bool _coinsClaimed = false;
     bool _progressRecorded = false;
+    bool _winCounted = false;  // in the levels completed, as the panel showed
 };
 
 }  // namespace vantor

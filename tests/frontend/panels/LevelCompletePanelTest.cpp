@@ -45,14 +45,15 @@ protected:
 
     /// What the next start would find, were the game killed while in the background now.
     struct Saved {
-        int coins, world, level, levelsInCycle;
+        int coins, world, level, levelsInCycle, levelsCompleted;
     };
     Saved KilledInTheBackground() {
         engine->SetInBackground(true);
         _written = ReadFile(DataFolder() / "preferences.json").value_or("");
         const PreferenceStore disk(DataFolder());
         return {disk.GetInt(PlayerCurrencyService::PREFS_KEY), disk.GetInt(LevelManager::PREF_WORLD),
-                disk.GetInt(LevelManager::PREF_LEVEL), disk.GetInt(RewardProgressService::PROGRESS_KEY)};
+                disk.GetInt(LevelManager::PREF_LEVEL), disk.GetInt(RewardProgressService::PROGRESS_KEY),
+                disk.GetInt("ZelvoPrefs_TotalLevelsCompleted")};
     }
 
     /// Starts again on what was written before the kill, and not on what a clean quit would write.
@@ -119,6 +120,7 @@ TEST_F(LevelCompletePanelTest, AWinIsSavedWholeAtEveryMoment) {
         EXPECT_EQ(saved.world, 0);
         EXPECT_EQ(saved.level, 1) << "the coins and the step towards the next fighter are saved with the advance";
         EXPECT_EQ(saved.levelsInCycle, 1);
+        EXPECT_EQ(saved.levelsCompleted, 1);
 
         // The next start goes on from there and never pays the same level again.
         StartAfterTheKill();
