@@ -38,6 +38,11 @@ constexpr std::string_view COIN_VIDEOS[] = {"multiplier_wheel_claim", "not_enoug
 /// The game names each rewarded video that it asks for in an event of the analytics, "rv_" and its placement.
 constexpr std::string_view VIDEO_EVENT = "rv_";
 
+bool IsForCoins(std::string_view placement) {
+    // Unnamed, a video may be one that came before the referee did.
+    return placement.empty() || std::ranges::find(COIN_VIDEOS, placement) != std::end(COIN_VIDEOS);
+}
+
 void Count(float& seconds, bool lasts) {
     seconds = lasts ? seconds + Time::RealDelta() : 0;
 }
@@ -133,11 +138,6 @@ std::string_view Referee::LastVideoAskedFor() {
         if (name.starts_with(VIDEO_EVENT)) _lastVideo = name.substr(VIDEO_EVENT.size());
     }
     return _lastVideo;
-}
-
-bool Referee::IsForCoins(std::string_view placement) {
-    // Unnamed, a video may be one that came before the referee did.
-    return placement.empty() || std::ranges::find(COIN_VIDEOS, placement) != std::end(COIN_VIDEOS);
 }
 
 void Referee::Expect(bool holds, const char* foul) {

@@ -29,7 +29,6 @@ private:
     void OnPaid();
     /// The placement of the last rewarded video that the game asked for, as the services' journal has it.
     std::string_view LastVideoAskedFor();
-    static bool IsForCoins(std::string_view placement);
     void Expect(bool holds, const char* foul);
 
     Handle<LevelManager> _levels;
