@@ -2,6 +2,8 @@
 #include "battle/fighter/Health.h"
 #include "battle/level/LevelManager.h"
 #include "engine/assets/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/ui/Slider.h"
 #include "frontend/FrontendTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "progression/TutorialState.h"
@@ -9,6 +11,7 @@
 #include "recognition/MLPatternClassifier.h"
 #include "recognition/RecognitionTypes.h"
 #include "sound/SoundTypes.h"
+#include "support/FakeAudioOutput.h"
 #include "support/ServicesTest.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -28,6 +31,7 @@ protected:
 
     void OpenSplash(bool modelFails = false) {
         RestartApp();
+        FakeAudioOutput::Current();
         LocalServices::Start(settings, ServicePace::Lockstep);
         MonetizationInitializeOnLoad::Activate();
         AppState<FakeInference>().failing = modelFails;
@@ -38,6 +42,7 @@ protected:
     }
 
     static bool IsInGame() { return Scenes::Current().ActiveName() == "Gameplay"; }
+    static float Progress() { return World::Current().Find("ProgressBar")->Get<Slider>()->Value(); }
     int PackageStarts() const { return CountLogged("Initializing ZelvoMonetization"); }
 };
 
@@ -45,13 +50,16 @@ TEST_F(SplashLoaderTest, NothingLoadsUntilTheNoticeIsAcceptedAndItIsNeverShownAg
     OpenSplash();
     Tap("PolicyButton");
     RunSeconds(5);
-    EXPECT_EQ(device.openedUrls.size(), 1);
+    EXPECT_THAT(device.openedUrls, testing::ElementsAre("https://vantor.example.com/privacy"));
     EXPECT_EQ(PackageStarts(), 0);
 
     Tap("AcceptButton");
+    EXPECT_THAT(FakeAudioOutput::Current().TakeOneShots(), testing::Contains("privacy_accept"));
     EXPECT_TRUE(PreferenceStore(DataFolder()).HasKey("PrivacyPolicy"));
     EXPECT_TRUE(MonetizationPreferences::PrivacyPolicy.Get());
-    RunSeconds(1.9f);
+    RunSeconds(1);
+    EXPECT_NEAR(Progress(), 0.5f, 0.05f) << "the bar fills with the least duration";
+    RunSeconds(0.9f);
     EXPECT_TRUE(IsShown("Ready!")) << "the splash stays for its least duration";
     RunSeconds(0.4f);
     EXPECT_TRUE(IsInGame());
@@ -77,6 +85,20 @@ TEST_F(SplashLoaderTest, AnAcceptanceThatThePackageNeverHadIsAskedForOnceMoreAnd
     OpenSplash();
     EXPECT_FALSE(IsShown("AcceptButton"));
     EXPECT_TRUE(RunUntil(MonetizationServices::Ads::HasRewarded, 10));
+}
+
+TEST_F(SplashLoaderTest, TheAnalyticsThatItStartsServeTheRemoteSettingsAndHearTheMediationsImpressions) {
+    WriteRemoteValues(R"({"AdsSettings": {"RateUsAfterLevel": 2}})");
+    OpenSplash();
+    Tap("AcceptButton");
+    ASSERT_TRUE(RunUntil(IsInGame, 3));
+    EXPECT_TRUE(RunUntil(
+        [this] {
+            return CountCalls("GameAnalytics", "NewImpressionEvent",
+                              {{"format", "Banner"}, {"adUnitId", "mediation-banner"}}) == 1;
+        },
+        20));
+    EXPECT_EQ(RemoteConfigManager::Configuration().RateUsAfterLevel, 2);
 }
 
 TEST_F(SplashLoaderTest, WaitsForTheClassifierAndCountsThatTimeAsShown) {

@@ -300,6 +300,27 @@ TEST_F(AdsTest, TheCollapsibleBannerLoadsOnceFromTheSecondRunOnAndMakesWay) {
     EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 1);
 }
 
+TEST_F(AdsTest, TheCollapsibleBannerThatIsHiddenOrDestroyedStaysGoneAndMakesWayForNothing) {
+    LaunchWithAds();  // it waits for the second run
+    for (const auto withdraw : {&AdmobCollapsibleBanner::HideBanner, &AdmobCollapsibleBanner::DestroyBanner}) {
+        SCOPED_TRACE(withdraw == &AdmobCollapsibleBanner::HideBanner ? "hidden" : "destroyed");
+        LaunchWithAds();
+        AdmobCollapsibleBanner banner;
+        banner.Initialize("collapsible");
+        banner.HasBanner();
+        RunSeconds(4);
+        ASSERT_TRUE(IsShown("AdBanner")) << "it has collapsed, and is about to make way";
+
+        (banner.*withdraw)();
+        RunFrames(1);
+        EXPECT_FALSE(IsShown("AdBanner"));
+        RunSeconds(10);
+        EXPECT_FALSE(IsShown("AdBanner"));
+        EXPECT_FALSE(IsShown("AdRectangle"));
+        EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 0);
+    }
+}
+
 TEST_F(AdsTest, TheTimedInterstitialCountsDownWhilePausedButNotBehindAListedPanel) {
     LaunchPastTheGates();
     Time::SetScale(0);

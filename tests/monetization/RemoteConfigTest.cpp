@@ -66,6 +66,50 @@ TEST_F(RemoteConfigTest, TheSettingsAreReportedAndThenOverwriteTheConfigurationI
     EXPECT_EQ(report["RemoteSettings"]["FirstInterAd"], 3);
 }
 
+TEST_F(RemoteConfigTest, EverySettingIsTakenFromTheDefaultsFileAndFromTheRemoteValues) {
+    const Json turned = Json::parse(R"({"ShowInternetPopup": false, "UseAdmobCollapsible": false,
+        "DelayInterstitialOnRewardedAd": false, "DisableMaxOn2GBDevices": false, "NextInterstitialDelay": 30,
+        "RateUsAfterLevel": 2, "FirstInterAd": 9, "showBanner": false, "showInter": false, "showAppOpen": false})");
+    for (const bool remote : {true, false}) {
+        SCOPED_TRACE(remote ? "remote" : "defaults file");
+        WriteRemoteValues(remote ? Json({{"AdsSettings", turned}}).dump() : "{}");
+        if (!remote) {
+            Json asset = turned;
+            asset["type"] = "RemoteConfiguration";
+            WriteAsset("Configurations/DefaultRemoteSettings.json", asset.dump());
+        }
+        Launch();
+        StartPackage();
+        RunSeconds(1);
+        EXPECT_EQ(Json::parse(Configuration().ToJson()), turned);
+    }
+}
+
+TEST_F(RemoteConfigTest, AWholeNumberSettingRefusesAFractionAndKeepsWhatItHad) {
+    struct Case {
+        const char* settings;
+        int RemoteConfiguration::*field;
+        int expected;  // with 3 before
+    };
+    const Case cases[] = {
+        {R"({"FirstInterAd": 2.5})", &RemoteConfiguration::FirstInterAd, 3},
+        {R"({"NextInterstitialDelay": 0.5})", &RemoteConfiguration::NextInterstitialDelay, 3},
+        {R"({"RateUsAfterLevel": -0.25})", &RemoteConfiguration::RateUsAfterLevel, 3},
+        {R"({"FirstInterAd": 2.0})", &RemoteConfiguration::FirstInterAd, 2},
+        {R"({"NextInterstitialDelay": 2e1})", &RemoteConfiguration::NextInterstitialDelay, 20},
+    };
+    Launch();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.settings);
+        RemoteConfiguration configuration;
+        configuration.Overwrite(R"({"FirstInterAd": 3, "NextInterstitialDelay": 3, "RateUsAfterLevel": 3})");
+        const int warnings = CountLogged("is of the wrong kind");
+        configuration.Overwrite(each.settings);
+        EXPECT_EQ(configuration.*each.field, each.expected);
+        EXPECT_EQ(CountLogged("is of the wrong kind") - warnings, each.expected == 3 ? 1 : 0);
+    }
+}
+
 TEST_F(RemoteConfigTest, MalformedSettingsAreLoggedAndTheStartUpGoesOn) {
     constexpr std::size_t DEPTH = 200'000;
     const std::string deep = R"({"a":)" + std::string(DEPTH, '[') + std::string(DEPTH, ']') + R"(,"b":1})";
@@ -86,9 +130,13 @@ TEST_F(RemoteConfigTest, TheOtherBackendFetchesActivatesAndFallsBack) {
     Launch();
     FirebaseRemoteConfigService backend;
     std::vector<bool> outcomes;
+    std::vector<int> livesOnCompletion;
     backend.OnFetchCompleteWithSuccess.Subscribe(this, [&](bool success, auto&) { outcomes.push_back(success); });
+    backend.OnFetchComplete.Subscribe(this,
+                                      [&] { livesOnCompletion.push_back(backend.GetRemoteValue<int>("lives").Value); });
     backend.AddOrUpdateValue("lives", 3);
     backend.AddOrUpdateValue("speed", 1.5);
+    backend.AddOrUpdateValue("rounds", 4);
     EXPECT_THAT(Described(backend.GetRemoteValue<int>("lives")), Pair(3, "DefaultValue"));
     EXPECT_THAT(Described(backend.GetRemoteValue<std::string>("unknown")), Pair("", "StaticValue"));
 
@@ -99,7 +147,9 @@ TEST_F(RemoteConfigTest, TheOtherBackendFetchesActivatesAndFallsBack) {
         RunSeconds(0.5f);
     }
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
+    EXPECT_THAT(livesOnCompletion, testing::ElementsAre(7)) << "only a fetch that succeeds is complete";
     EXPECT_THAT(Described(backend.GetRemoteValue<int>("lives")), Pair(7, "RemoteValue"));
+    EXPECT_THAT(Described(backend.GetRemoteValue<int>("rounds")), Pair(4, "DefaultValue"));
     EXPECT_THAT(Described(backend.GetRemoteValue<double>("speed")), Pair(1.5, "DefaultValue"));
     EXPECT_TRUE(Logged("1st RemoteValue of key 'speed' failed!"));
 }
