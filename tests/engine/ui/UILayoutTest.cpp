@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Guard.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -113,6 +114,29 @@ TEST_F(UILayoutTest, ASpriteTellsItsSizeAndBordersOrNamesItsFile) {
         WriteAsset("cut.svg", content);
         EXPECT_THROW(Spawn(R"({"components": {"Image": {"sprite": "cut.svg"}}})"), AssetError) << content;
     }
+}
+
+// The painter prepares only what a survey has not already found, so a new sprite must make the survey stale.
+TEST_F(UILayoutTest, AHiddenImageThatTakesAnotherSpriteIsOfferedForPreparing) {
+    for (const char* name : {"a.svg", "b.svg"}) WriteAsset(name, R"(<svg width="10" height="10"><g/></svg>)");
+    SpawnCanvas(R"({"Later": {"active": false, "components": {"Image": {"sprite": "a.svg"}}}})");
+    const Sprite& a = Resources::Load<Sprite>("a.svg");
+    const Sprite& b = Resources::Load<Sprite>("b.svg");
+    UISystem& ui = UISystem::Current();
+    const auto surveyed = [&](const Sprite& sprite) {
+        return std::ranges::any_of(ui.Survey(), [&](const UIDrawItem& item) {
+            const auto* image = std::get_if<ImageStyle>(&item.content);
+            return image && image->sprite == &sprite;
+        });
+    };
+    const int revision = ui.Revision();
+    Image& image = *Named("Later").Get<Image>();
+    image.SetSprite(&a);
+    EXPECT_EQ(ui.Revision(), revision) << "the same sprite again";
+
+    image.SetSprite(&b);
+    EXPECT_NE(ui.Revision(), revision);
+    EXPECT_TRUE(surveyed(b) && !surveyed(a));
 }
 
 }  // namespace
