@@ -7,6 +7,7 @@
 #include "battle/fighter/AnimationEventReceiver.h"
 #include "battle/level/CampaignFixture.h"
 #include "engine/camera/CameraFollow.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/graphics/ParticleSystem.h"
 
 namespace vantor {
@@ -61,6 +62,19 @@ TEST_F(HitFeedbackTest, SlowMotionEndsWithItsScene) {
     RunFrames(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::FixedStep(), 0.02f);
+}
+
+TEST_F(HitFeedbackTest, AHitShakesTheCameraAndTheFinalBlowShakesItHarder) {
+    const auto* impulse = World::Current().FindFirst<ImpulseSource>();
+    const auto shake = [impulse] { return glm::length(impulse->Displacement()); };
+    EXPECT_EQ(shake(), 0);
+    Hit(false);
+    const float hit = shake();
+    EXPECT_GT(hit, 0);
+    RunSeconds(1);
+    EXPECT_EQ(shake(), 0);
+    Hit(true);
+    EXPECT_GT(shake(), 2 * hit);
 }
 
 TEST_F(HitFeedbackTest, KillsMoveTheCameraAndAllOfItIsTidiedAway) {

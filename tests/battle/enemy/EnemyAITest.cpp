@@ -101,6 +101,22 @@ TEST_F(EnemyAITest, GoesOnFightingAfterWhateverEndsAnAttack) {
     }
 }
 
+TEST_F(EnemyAITest, ALineStillBeingDrawnIsDroppedWhenTheEnemyDiesOrThePlayerIsRevived) {
+    const std::pair<std::string, std::function<void()>> endings[] = {
+        {"death", [] { Enemy<Health>().TakeDamage(1000); }},
+        {"revival", [] { Enemy<EnemyAI>().OnPlayerRevived(); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        StartFight();
+        ASSERT_TRUE(RunUntil([] { return !Lines().empty(); }, 2)) << ending;
+        RunFrames(3);
+        end();
+        RunSeconds(0.3f);
+        EXPECT_TRUE(Lines().empty()) << ending;
+        EXPECT_FALSE(Logged("[LineFollower] Pattern:")) << ending;
+    }
+}
+
 TEST_F(EnemyAITest, CelebratesOnceItHasLandedAndResumesAfterARevive) {
     StartFight(0, 1.4f, R"({"CombatantSpacing": {"_minDistance": 1}})");
     Player<Health>().SetMaxHealth(1);

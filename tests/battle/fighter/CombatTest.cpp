@@ -1,8 +1,10 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "battle/BattleTypes.h"
 #include "battle/fighter/CombatController.h"
 #include "battle/fighter/Health.h"
+#include "progression/TutorialState.h"
 #include "support/EngineTest.h"
 #include "support/FakeAudioOutput.h"
 
@@ -12,12 +14,15 @@ namespace {
 /// Fighters that are a single ball each.
 class CombatTest : public EngineTest {
 protected:
-    CombatTest() { RegisterBattleTypes(types); }
+    CombatTest() {
+        RegisterBattleTypes(types);
+        TutorialState::MarkComplete();
+    }
 
     CombatController& Fighter(float x, int multiplier = 1) {
         return *Spawn(fmt::format(R"({{"position": [{}, 0, 0],
             "components": {{"Health": {{}}, "CombatController": {{"_priorityMultiplier": {}}}, "CombatantBody": {{}},
-                           "SFXController": {{"extends": "audio/CombatSounds"}}}},
+                           "ImpactEffectController": {{}}, "SFXController": {{"extends": "audio/CombatSounds"}}}},
             "children": {{"Fist": {{"extends": "fighters/Bone"}}}}}})",
                                   x, multiplier))
                     .Get<CombatController>();
@@ -98,6 +103,26 @@ TEST_F(CombatTest, OnlyAMissWhooshesAndAForgottenWindowTimesOut) {
     EXPECT_EQ(fighter.EffectivePriority(), 0);
     EXPECT_TRUE(Logged("hit window timed out after 2s"));
     EXPECT_TRUE(output.oneShots.empty());
+}
+
+TEST_F(CombatTest, ALandedBlowSoundsAndAFinalOneSoundsForBothFighters) {
+    using testing::ElementsAre;
+    using testing::StartsWith;
+    FakeAudioOutput& output = FakeAudioOutput::Current();
+    CombatController& attacker = Fighter(0);
+    CombatController& victim = Fighter(5);
+    attacker.BeginAttack(1);
+    MoveTo(victim, 0.5f);
+    attacker.EndAttack();
+    EXPECT_EQ(HitsTaken(victim), 1);
+    EXPECT_THAT(output.TakeOneShots(), ElementsAre(StartsWith("hit_"))) << "and no whoosh for a blow that landed";
+
+    attacker.SetAttackDamage(100);
+    attacker.BeginAttack(1);
+    MoveTo(victim, 5);
+    MoveTo(victim, 0.5f);
+    EXPECT_TRUE(victim.IsDead());
+    EXPECT_THAT(output.TakeOneShots(), ElementsAre(StartsWith("final_blow_"), StartsWith("victim_final_")));
 }
 
 }  // namespace

@@ -66,6 +66,18 @@ TEST_F(LevelManagerTest, WavesGoOnWhereARevivedPlayerFell) {
     EXPECT_EQ(TakeTrace(), "kill wave2 kill complete ");
 }
 
+TEST_F(LevelManagerTest, EachWaveBringsItsOwnFoes) {
+    OpenAt(0, 1);
+    BeginFight();
+    for (const std::string foe : {"Scout", "Brawler", "Chief"}) {
+        ASSERT_TRUE(RunUntil([this] { return !levels->LiveEnemies().empty(); }, 3)) << foe;
+        EXPECT_EQ(levels->FirstEnemyName(), foe);
+        EXPECT_EQ(levels->LiveEnemies().size(), 1u) << foe;
+        KnockOutEnemy();
+    }
+    EXPECT_EQ(TakeTrace(), "wave0 started kill wave1 kill wave2 kill complete ");
+}
+
 TEST_F(LevelManagerTest, ALaterWaveKeepsClearOfAPlayerOnItsSpawnPoint) {
     OpenAt(0, 1);
     BeginFight();

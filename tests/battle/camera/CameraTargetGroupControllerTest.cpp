@@ -1,0 +1,37 @@
+#include "battle/camera/CameraTargetGroupController.h"
+
+#include "battle/level/CampaignFixture.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Screen.h"
+
+namespace vantor {
+namespace {
+
+struct CameraTargetGroupControllerTest : CampaignFixture {
+    CameraTargetGroupControllerTest() { Open(); }
+
+    /// Whether the camera, once settled, has the object in the middle of the picture's width.
+    static bool Centred(std::string_view name) {
+        const Vec2 seen = Camera::Main()->WorldToScreenPoint(World::Current().Find(name)->Position());
+        return std::abs(seen.x - Screen::Size().x / 2) < 0.05f * Screen::Size().x;
+    }
+};
+
+TEST_F(CameraTargetGroupControllerTest, TheMenuAndTheShopEachFrameTheirOwnPoints) {
+    const auto camera = CameraTargetGroupController::Instance();
+    const std::pair<void (CameraTargetGroupController::*)(), std::string> modes[] = {
+        {&CameraTargetGroupController::EnterShopMode, "ShopAim"},
+        {&CameraTargetGroupController::EnterPreviewMode, "MenuAim"},
+    };
+    RunSeconds(3);
+    EXPECT_TRUE(Centred("MenuAim")) << "at the start";
+    for (const auto& [enter, point] : modes) {
+        (camera.Get()->*enter)();
+        RunSeconds(3);
+        EXPECT_TRUE(Centred(point)) << point;
+        EXPECT_FALSE(Centred(point == "ShopAim" ? "MenuAim" : "ShopAim")) << point;
+    }
+}
+
+}  // namespace
+}  // namespace vantor
