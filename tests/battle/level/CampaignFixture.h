@@ -24,9 +24,9 @@ protected:
     }
 
     /// Starts the app anew on whatever has been saved.
-    void Open() {
+    void Open(const std::string& scene = "Campaign") {
         RestartApp();
-        Scenes::Current().LoadNow("Campaign");
+        Scenes::Current().LoadNow(scene);
         levels = LevelManager::Instance();
         levels->OnLevelStarted.Subscribe(this, [this](auto) { trace += "started "; });
         levels->OnWaveStarted.Subscribe(this, [this](int wave, int) { trace += "wave" + std::to_string(wave) + " "; });

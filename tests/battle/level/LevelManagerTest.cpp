@@ -136,6 +136,25 @@ TEST_F(LevelManagerTest, ADeathInTheFrameOfATeardownDoesNotCount) {
     EXPECT_TRUE(levels->PlayerHealth());
 }
 
+TEST_F(LevelManagerTest, ATornDownLevelLeavesNoKnockOutForTheNextToWaitFor) {
+    // The second level's first wave brings nobody, so it waits for no knock-out of its own.
+    WriteAsset("scenes/UnsetWave.json", R"({"extends": "scenes/Campaign", "patch": {"Levels": {"components": {
+        "LevelManager": {"_worlds": [{"Levels": [
+            {"Enemies": [{"EnemyPrefab": "fighters/Enemy", "SpawnPointName": "Near"}]},
+            {"Mode": "Waves", "Waves": [
+                {"Enemies": [{"SpawnPointName": "Near"}]},
+                {"Enemies": [{"EnemyPrefab": "fighters/Enemy", "SpawnPointName": "Near"}]}]}]}]}}}}})");
+    Open("UnsetWave");
+    BeginFight();
+    Kill(levels->FirstEnemyHealth());
+    levels->GoToLevel(0, 1);
+    RunFrames(2);
+    TakeTrace();
+    BeginFight();
+    RunSeconds(2.1f);
+    EXPECT_EQ(TakeTrace(), "wave0 started wave1 ");
+}
+
 TEST_F(LevelManagerTest, TheTrainingRoomRevivesItsDeadButNotThoseOfTheNextLevel) {
     Open();
     levels->EnterTrainingRoom();
