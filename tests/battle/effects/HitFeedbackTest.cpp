@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "battle/camera/CameraTargetGroupController.h"
 #include "battle/effects/HapticsManager.h"
 #include "battle/effects/ImpactEffectController.h"
@@ -62,6 +64,29 @@ TEST_F(HitFeedbackTest, SlowMotionEndsWithItsScene) {
     RunFrames(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::FixedStep(), 0.02f);
+}
+
+TEST_F(HitFeedbackTest, AHitBurstsOnTheBodyAndAtTheContactAndTheFinalBlowAddsItsOwnAndSlowsTime) {
+    // Each burst by its kind, as the start of its template's name, and where it is.
+    const auto bursts = [] {
+        std::multimap<std::string, Vec3> found;
+        for (const auto& root : World::Current().Roots()) {
+            for (const char* kind : {"Hit_", "Impact_", "FinalBlow_"}) {
+                if (root->Name().starts_with(kind)) found.emplace(kind, root->Position());
+            }
+        }
+        return found;
+    };
+    const Vec3 body = levels->FirstEnemyHealth()->Object().Position() + UP;
+    Hit(false);
+    using Burst = std::pair<const std::string, Vec3>;
+    EXPECT_THAT(bursts(), testing::UnorderedElementsAre(Burst{"Hit_", body}, Burst{"Impact_", UP}));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Hit(true);
+    EXPECT_EQ(bursts().count("FinalBlow_"), 1u);
+    EXPECT_EQ(bursts().find("FinalBlow_")->second, body);
+    EXPECT_LT(Time::Scale(), 1);
 }
 
 TEST_F(HitFeedbackTest, AHitShakesTheCameraAndTheFinalBlowShakesItHarder) {

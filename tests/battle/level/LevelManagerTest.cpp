@@ -66,14 +66,16 @@ TEST_F(LevelManagerTest, WavesGoOnWhereARevivedPlayerFell) {
     EXPECT_EQ(TakeTrace(), "kill wave2 kill complete ");
 }
 
-TEST_F(LevelManagerTest, EachWaveBringsItsOwnFoes) {
+TEST_F(LevelManagerTest, EachWaveBringsItsOwnFoesAWhileAfterTheLastKnockOut) {
     OpenAt(0, 1);
     BeginFight();
     for (const std::string foe : {"Scout", "Brawler", "Chief"}) {
-        ASSERT_TRUE(RunUntil([this] { return !levels->LiveEnemies().empty(); }, 3)) << foe;
         EXPECT_EQ(levels->FirstEnemyName(), foe);
         EXPECT_EQ(levels->LiveEnemies().size(), 1u) << foe;
         KnockOutEnemy();
+        RunSeconds(1.9f);
+        EXPECT_TRUE(levels->LiveEnemies().empty()) << "the next wave waits two seconds after " << foe;
+        RunSeconds(0.2f);
     }
     EXPECT_EQ(TakeTrace(), "wave0 started kill wave1 kill wave2 kill complete ");
 }
