@@ -56,6 +56,16 @@ TEST_F(EnemyAITest, HoldsBackOutOfRangeWithoutAggressionOrFromAnAttackingPlayer)
     EXPECT_EQ(TimeToNextLine(), INFINITY);
 }
 
+TEST_F(EnemyAITest, AnEnemyThatFightsOnTheGroundDecidesOnlyOnceItHasLanded) {
+    difficulty.GroundAttackOnly = true;
+    StartFight();
+    Enemy().SetPosition(Enemy().Position() + 4.0f * UP);
+    Enemy<GravityFaller>().BeginFall();
+    ASSERT_TRUE(RunUntil([] { return !Lines().empty() || Enemy<GravityFaller>().IsGrounded(); }, 3));
+    EXPECT_TRUE(Lines().empty()) << "drew in the air";
+    EXPECT_NEAR(TimeToNextLine(), difficulty.ReactionDelay, 0.05);
+}
+
 TEST_F(EnemyAITest, AHitWipesTheLineAndStaggers) {
     difficulty.AttackCooldown = 0;
     StartFight();
