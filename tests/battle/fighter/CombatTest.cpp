@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "battle/BattleTypes.h"
 #include "battle/fighter/CombatController.h"
 #include "battle/fighter/Health.h"
@@ -22,7 +24,7 @@ protected:
     CombatController& Fighter(float x, int multiplier = 1) {
         return *Spawn(fmt::format(R"({{"position": [{}, 0, 0],
             "components": {{"Health": {{}}, "CombatController": {{"_priorityMultiplier": {}}}, "CombatantBody": {{}},
-                           "ImpactEffectController": {{}}, "SFXController": {{"extends": "audio/CombatSounds"}}}},
+                           "ImpactEffectController": {{"_impactParticlePrefabs": ["effects/Impact_1"]}}, "SFXController": {{"extends": "audio/CombatSounds"}}}},
             "children": {{"Fist": {{"extends": "fighters/Bone"}}}}}})",
                                   x, multiplier))
                     .Get<CombatController>();
@@ -105,7 +107,7 @@ TEST_F(CombatTest, OnlyAMissWhooshesAndAForgottenWindowTimesOut) {
     EXPECT_TRUE(output.oneShots.empty());
 }
 
-TEST_F(CombatTest, ALandedBlowSoundsAndAFinalOneSoundsForBothFighters) {
+TEST_F(CombatTest, ALandedBlowSoundsAndBurstsWhereTheFightersMeetAndAFinalOneSoundsForBoth) {
     using testing::ElementsAre;
     using testing::StartsWith;
     FakeAudioOutput& output = FakeAudioOutput::Current();
@@ -116,8 +118,12 @@ TEST_F(CombatTest, ALandedBlowSoundsAndAFinalOneSoundsForBothFighters) {
     attacker.EndAttack();
     EXPECT_EQ(HitsTaken(victim), 1);
     EXPECT_THAT(output.TakeOneShots(), ElementsAre(StartsWith("hit_"))) << "and no whoosh for a blow that landed";
+    const auto burst = std::ranges::find_if(World::Current().Roots(),
+                                            [](const auto& root) { return root->Name().starts_with("Impact_"); });
+    ASSERT_NE(burst, World::Current().Roots().end());
+    EXPECT_NEAR((*burst)->Position().x, 0.25f, 0.01f);
 
-    attacker.SetAttackDamage(100);
+    attacker.SetAttackDamage(75);  // exactly what is left
     attacker.BeginAttack(1);
     MoveTo(victim, 5);
     MoveTo(victim, 0.5f);
