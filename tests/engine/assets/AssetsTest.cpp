@@ -43,6 +43,9 @@ struct AssetsTest : EngineTest {
         WriteAsset("Pair.json", R"({"type": "Template", "children": {
             "Red": {"components": {"Boxer": {"rival": "Blue", "style": "Heavy", "speed": 2}}},
             "Blue": {"components": {"Boxer": {"rival": "Red"}}}, "Referee": {}}})");
+        WriteAsset("Sky.json", R"({"type": "Template", "children": {
+            "North": {"children": {"Star": {}, "Moon": {"children": {"Halo": {}}}}},
+            "South": {"children": {"Star": {}}}}})");
     }
 };
 
@@ -63,6 +66,12 @@ TEST_F(AssetsTest, CopiesExtendAndPatchAndKeepTheirReferencesToThemselves) {
     EXPECT_EQ(ring.Find("Two")->Find("Referee"), nullptr);
 }
 
+TEST_F(AssetsTest, APatchReachesTheOneDescendantOfItsNameHoweverDeep) {
+    SceneObject& sky = Spawn(R"({"extends": "Sky", "patch": {"Halo": {"active": false}}})");
+    EXPECT_FALSE(sky.Find("North")->Find("Moon")->Find("Halo")->IsActiveSelf());
+    EXPECT_TRUE(sky.Find("North")->Find("Moon")->IsActiveSelf());
+}
+
 TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
     const auto boxer = [](const std::string& fields) {
         return R"({"type": "Template", "extends": "Pair", "components": {"Boxer": {)" + fields + "}}}";
@@ -78,7 +87,13 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
         {R"({"type": "Style", "reach": [1, "far"]})", "reach[1]: must be a number"},
         {R"({"type": "Style", "reach": [1, 1e30]})", "reach[1]: must be between"},
         {R"({"type": "Template", "extends": "../Pair"})", "extends: there is no asset"},
+        {R"({"type": "Template", "extends": 7})", "extends: must be a text"},
         {R"({"type": "Template", "extends": "SELF"})", "extends: leads back to itself"},
+        {R"({"type": "Template", "extends": "Sky", "patch": {"Comet": {}}})",
+         "patch.Comet: must name exactly one descendant"},
+        {R"({"type": "Template", "children": {"Night": {"extends": "Sky", "patch": {"Star": {"active": false}}}}})",
+         "children.Night.patch.Star: must name exactly one descendant"},
+        {R"({"type": "Template", "extends": "Sky", "patch": []})", "patch: must be an object"},
         {R"({"type": "Template", "components": {"Wrestler": {}}})", "components.Wrestler: unknown component type"},
         {boxer(R"("style": "Light")"), "components.Boxer.style: there is no asset 'Light'"},
         {boxer(R"("style": "Pair")"), "components.Boxer.style: 'Pair' is an asset of another type"},
