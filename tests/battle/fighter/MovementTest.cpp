@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
+
 #include "battle/DuelFixture.h"
 #include "battle/enemy/CombatantSpacing.h"
 #include "battle/fighter/CombatantActivator.h"
 #include "battle/fighter/MovementBounds.h"
 #include "battle/fighter/PlayerFacer.h"
+#include "battle/level/LevelDefinition.h"
 #include "battle/line/AnchorPoint.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Guard.h"
 
 namespace vantor {
 namespace {
@@ -102,6 +106,46 @@ TEST_F(MovementTest, AnEnemyGivesWayInProportionToTheOverlapEvenBeforeABlow) {
     Player().SetPosition(RIGHT * 2.5f + UP * 3.0f);
     RunFrames(1);
     EXPECT_NEAR(Enemy().Position().x, 3 + 3 * FRAME, 1e-4);
+}
+
+// A fighter's own bounds and those that a level gives it.
+TEST_F(MovementTest, BoundsMayCloseToALineButNotTurnAround) {
+    struct Case {
+        LevelBoundsData range;
+        const char* complaint = nullptr;       // of the component
+        const char* levelComplaint = nullptr;  // of a level that holds them
+    };
+    const Case cases[] = {
+        {{-1, 2, 0.5f, 3}},
+        {{1, 1, 2, 2}},
+        {{1.5f, 1, 0, 6}, "_maxX: is below _minX", "PlayerMovementBounds.MaxX: is below MinX"},
+        {{-5, 5, 2, 1.9f}, "_maxY: is below _minY", "PlayerMovementBounds.MaxY: is below MinY"},
+    };
+    int number = 0;
+    for (const auto& [range, complaint, levelComplaint] : cases) {
+        const auto [minX, maxX, minY, maxY] = range;
+        const std::string component = fmt::format(
+            R"({{"components": {{"MovementBounds": {{"_minX": {}, "_maxX": {}, "_minY": {}, "_maxY": {}}}}}}})", minX,
+            maxX, minY, maxY);
+        const std::string level = "Level" + std::to_string(++number);
+        WriteAsset(level + ".json",
+                   fmt::format(R"({{"type": "LevelDefinition", "PlayerMovementBounds": {{"MinX": {}, "MaxX": {},
+                                    "MinY": {}, "MaxY": {}}}}})",
+                               minX, maxX, minY, maxY));
+        SCOPED_TRACE(component);
+        if (complaint) {
+            EXPECT_THAT([&] { Spawn(component); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(complaint)));
+            EXPECT_THAT([&] { Resources::Load<LevelDefinition>(level); },
+                        testing::ThrowsMessage<AssetError>(testing::HasSubstr(levelComplaint)));
+            continue;
+        }
+        MovementBounds& set = *Spawn(R"({"components": {"MovementBounds": {}}})").Get<MovementBounds>();
+        set.SetBounds(Resources::Load<LevelDefinition>(level).PlayerMovementBounds);
+        for (const MovementBounds* bounds : {Spawn(component).Get<MovementBounds>(), &set}) {
+            EXPECT_EQ(bounds->Clamp({-9, -9, 7}), Vec3(minX, minY, 7));
+            EXPECT_EQ(bounds->Clamp({9, 9, 7}), Vec3(maxX, maxY, 7));
+        }
+    }
 }
 
 TEST_F(MovementTest, OnlyThePlayersActivatorSwitchesDrawing) {

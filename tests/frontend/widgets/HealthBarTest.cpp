@@ -8,7 +8,7 @@ namespace {
 
 class HealthBarTest : public FrontendTest {
 protected:
-    /// The shipped bar, with its own `HealthBar` fields, full at a most of 100.
+    /// The shipped bar with its own `HealthBar` fields, full, out of 100.
     HealthBar& Spawned(const std::string& fields) {
         SceneObject& bar =
             Spawn(R"({"extends": "ui/widgets/HealthBar", "components": {"HealthBar": {)" + fields + "}}}");
