@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Guard.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/RectTransform.h"
@@ -102,6 +105,56 @@ TEST_F(UILayoutTest, LocatesTheTopmostObjectThenTextsAndToastsInTurn) {
     EXPECT_FALSE(ui.Locate("Second"));
 }
 
+TEST_F(UILayoutTest, AHiddenPictureIsSurveyedAndANewOneCallsForAnotherSurvey) {
+    const auto surveyed = [] {
+        std::vector<const Sprite*> sprites;
+        for (const UIDrawItem& item : UISystem::Current().Survey()) {
+            if (const auto* image = std::get_if<ImageStyle>(&item.content)) sprites.push_back(image->sprite);
+        }
+        return sprites;
+    };
+    const Sprite& coin = Resources::Load<Sprite>("art/icons/coin.svg");
+    const Sprite& gift = Resources::Load<Sprite>("art/icons/gift.svg");
+    UISystem& ui = UISystem::Current();
+    int revision = ui.Revision();
+    SpawnCanvas(R"({"Panel": {"active": false, "children": {"Icon": {"components": {"Image": {}}}}}})");
+    EXPECT_NE(ui.Revision(), revision) << "a canvas came";
+    Spawn(R"({"active": false, "components": {"Canvas": {}},
+              "children": {"Badge": {"components": {"Image": {"sprite": "art/icons/gift.svg"}}}}})");
+    EXPECT_THAT(surveyed(), testing::UnorderedElementsAre(nullptr, &gift));
+
+    Image& icon = *Named("Icon").Get<Image>();
+    for (const Sprite* sprite : {&coin, &coin, &gift, static_cast<const Sprite*>(nullptr)}) {
+        const bool isNew = icon.GetSprite() != sprite;
+        revision = ui.Revision();
+        icon.SetSprite(sprite);
+        EXPECT_EQ(ui.Revision() != revision, isNew);
+        EXPECT_THAT(surveyed(), testing::UnorderedElementsAre(sprite, &gift));
+    }
+}
+
+TEST_F(UILayoutTest, AButtonTintsItsFaceWhilePressedAndShowsItsOwnPictureOutOfUse) {
+    SpawnCanvas(R"({"Face": {"components": {"Image": {"sprite": "art/icons/coin.svg", "color": "#80c0ff"},
+        "Button": {"normalColor": "#ff8080", "pressedColor": "#404040", "disabledSprite": "art/icons/gift.svg"}}}})");
+    const auto face = [] { return std::get<ImageStyle>(UISystem::Current().Layout().DrawList().front().content); };
+    const Color own = *Color::Parse("#80c0ff");
+    const Color normal = *Color::Parse("#ff8080");
+    const Sprite* coin = &Resources::Load<Sprite>("art/icons/coin.svg");
+    EXPECT_EQ(face().color, own * normal);
+    EXPECT_EQ(face().sprite, coin);
+
+    Send(PointerEvent::Kind::Down, {540, 960});
+    EXPECT_EQ(face().color, own * (normal * *Color::Parse("#404040")));
+    EXPECT_EQ(face().sprite, coin);
+    Send(PointerEvent::Kind::Up, {540, 960});
+    EXPECT_EQ(face().color, own * normal);
+
+    Named("Face").Get<Button>()->SetInteractable(false);
+    EXPECT_EQ(face().color, own);
+    EXPECT_EQ(face().sprite, &Resources::Load<Sprite>("art/icons/gift.svg"));
+    EXPECT_EQ(Named("Face").Get<Image>()->GetSprite(), coin) << "its own stays for when it is back in use";
+}
+
 TEST_F(UILayoutTest, ASpriteTellsItsSizeAndBordersOrNamesItsFile) {
     WriteAsset("a.svg", R"(<svg stroke-width="3" width="160" height="140.5" data-border="1 2 3 4"><g/></svg>)");
     EXPECT_EQ(Resources::Load<Sprite>("a.svg").Size(), Vec2(160, 140.5f));
@@ -114,29 +167,6 @@ TEST_F(UILayoutTest, ASpriteTellsItsSizeAndBordersOrNamesItsFile) {
         WriteAsset("cut.svg", content);
         EXPECT_THROW(Spawn(R"({"components": {"Image": {"sprite": "cut.svg"}}})"), AssetError) << content;
     }
-}
-
-// The painter prepares only what a survey has not already found, so a new sprite must make the survey stale.
-TEST_F(UILayoutTest, AHiddenImageThatTakesAnotherSpriteIsOfferedForPreparing) {
-    for (const char* name : {"a.svg", "b.svg"}) WriteAsset(name, R"(<svg width="10" height="10"><g/></svg>)");
-    SpawnCanvas(R"({"Later": {"active": false, "components": {"Image": {"sprite": "a.svg"}}}})");
-    const Sprite& a = Resources::Load<Sprite>("a.svg");
-    const Sprite& b = Resources::Load<Sprite>("b.svg");
-    UISystem& ui = UISystem::Current();
-    const auto surveyed = [&](const Sprite& sprite) {
-        return std::ranges::any_of(ui.Survey(), [&](const UIDrawItem& item) {
-            const auto* image = std::get_if<ImageStyle>(&item.content);
-            return image && image->sprite == &sprite;
-        });
-    };
-    const int revision = ui.Revision();
-    Image& image = *Named("Later").Get<Image>();
-    image.SetSprite(&a);
-    EXPECT_EQ(ui.Revision(), revision) << "the same sprite again";
-
-    image.SetSprite(&b);
-    EXPECT_NE(ui.Revision(), revision);
-    EXPECT_TRUE(surveyed(b) && !surveyed(a));
 }
 
 }  // namespace
