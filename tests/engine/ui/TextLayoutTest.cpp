@@ -1,6 +1,8 @@
 #include "engine/ui/TextLayout.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "engine/ui/Sprite.h"
 
 namespace vantor {
 namespace {
@@ -36,6 +38,42 @@ TEST_F(TextLayoutTest, AlignsByTheCapitals) {
     style.align = Anchor::BottomRight;
     Arrange("ab", {100, 50});
     EXPECT_EQ(layout.Glyphs()[0].pen, Vec2(80, 50));
+}
+
+TEST_F(TextLayoutTest, AlignsEachLineByItsOwnWidth) {
+    // Lines of 40, 20 and 30 pixels, with their baselines 25 apart, in a block 60 high from the capitals' top.
+    style.lineSpacing = 1.25f;
+    const std::pair<Anchor, std::array<Vec2, 3>> cases[] = {
+        {Anchor::Left, {Vec2(0, 30), Vec2(0, 55), Vec2(0, 80)}},
+        {Anchor::Center, {Vec2(30, 30), Vec2(40, 55), Vec2(35, 80)}},
+        {Anchor::BottomRight, {Vec2(60, 50), Vec2(80, 75), Vec2(70, 100)}},
+    };
+    for (const auto& [align, starts] : cases) {
+        style.align = align;
+        EXPECT_EQ(Arrange("abcd\nab\nabc", {100, 100}), U"abcd|ab|abc");
+        std::vector<Vec2> found;
+        for (std::size_t i = 0; i < layout.Glyphs().size(); ++i) {
+            if (i == 0 || layout.Glyphs()[i].pen.y != layout.Glyphs()[i - 1].pen.y)
+                found.push_back(layout.Glyphs()[i].pen);
+        }
+        EXPECT_THAT(found, testing::ElementsAreArray(starts)) << static_cast<int>(align);
+        EXPECT_EQ(layout.Bounds().min, Vec2(std::min({starts[0].x, starts[1].x, starts[2].x}), starts[0].y - 10));
+        EXPECT_EQ(layout.Bounds().max,
+                  Vec2(std::max({starts[0].x + 40, starts[1].x + 20, starts[2].x + 30}), starts[2].y));
+    }
+}
+
+TEST_F(TextLayoutTest, AnIconLeadsTheFirstLineAndIsCentredWithIt) {
+    const Sprite icon;
+    style.icon = &icon;  // 24 pixels wide, and 4 from the letters
+    EXPECT_EQ(Arrange("ab\nab", {100, 100}), U"ab|ab");
+    EXPECT_EQ(layout.IconRect().min, Vec2(26, 28));
+    EXPECT_EQ(layout.IconRect().max, Vec2(50, 52));
+    EXPECT_EQ(layout.Glyphs()[0].pen, Vec2(54, 45));
+    EXPECT_EQ(layout.Glyphs()[2].pen, Vec2(40, 65));
+
+    Arrange("", {100, 100});
+    EXPECT_EQ(layout.IconRect().min, Vec2(38, 38));
 }
 
 TEST_F(TextLayoutTest, BreaksAtBlanksAndLineEnds) {
