@@ -82,6 +82,46 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
     }
 }
 
+// A rock is rough and faceted unless told otherwise, and its seed gives it its own shape.
+TEST_F(MeshTest, ARockIsRoughAndFacetedByDefaultAndOtherSolidsOnlyWhenTold) {
+    struct Case {
+        const char* shape;
+        bool rough, faceted;
+    };
+    const Case cases[] = {
+        {R"("shape": "Ellipsoid")", false, false},
+        {R"("shape": "Ellipsoid", "noise": 0.1)", true, false},
+        {R"("shape": "Ellipsoid", "noise": 0.1, "flat": true)", true, true},
+        {R"("shape": "Rock")", true, true},
+        {R"("shape": "Rock", "noise": 0, "flat": false)", false, false},
+    };
+    for (const auto& [shape, rough, faceted] : cases) {
+        SCOPED_TRACE(shape);
+        // A ball of radius 1 before any noise.
+        const Geometry& geometry = Build(std::string(shape) + R"(, "size": [2, 2, 2])");
+        const auto [nearest, farthest] = std::ranges::minmax(
+            geometry.vertices, {}, [](const Geometry::Vertex& vertex) { return glm::length(vertex.position); });
+        const float spread = glm::length(farthest.position) - glm::length(nearest.position);
+        EXPECT_EQ(spread > 0.05f, rough) << spread;
+        EXPECT_EQ(spread < 1e-4f, !rough) << spread;
+
+        // Faces that meet at less than the flat crease still share their normals.
+        std::size_t smoothTriangles = 0;
+        for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+            const auto normal = [&](std::size_t k) { return geometry.vertices[geometry.indices[i + k]].normal; };
+            smoothTriangles += glm::distance(normal(0), normal(1)) + glm::distance(normal(0), normal(2)) > 1e-3f;
+        }
+        EXPECT_EQ(smoothTriangles * 5 < geometry.indices.size() / 3, faceted) << smoothTriangles;
+    }
+
+    const auto rock = [&](int seed) {
+        return Build(R"("shape": "Rock", "size": [2, 2, 2], "seed": )" + std::to_string(seed)).bounds;
+    };
+    const Bounds first = rock(1);
+    const Bounds second = rock(2);
+    EXPECT_TRUE(first.min != second.min || first.max != second.max);
+}
+
 TEST_F(MeshTest, ChunksHoldEveryTriangleOnceAndWithinTheirBounds) {
     const Geometry& geometry = Resources::Load<Mesh>("meshes/Sampler").GetGeometry();
     ASSERT_GT(geometry.chunks.size(), 4u);
