@@ -40,23 +40,33 @@ TEST_F(TextLayoutTest, AlignsByTheCapitals) {
     EXPECT_EQ(layout.Glyphs()[0].pen, Vec2(80, 50));
 }
 
-TEST_F(TextLayoutTest, AlignsEachLineByItsOwnWidth) {
-    // Lines of 40, 20 and 30 pixels, with their baselines 25 apart, in a block 60 high from the capitals' top.
+TEST_F(TextLayoutTest, AlignsEachLineByItsOwnWidthInsideTheOutline) {
+    // Lines of 40, 20 and 30 pixels, with their baselines 25 apart, in a block 60 high from the capitals' top. An
+    // outline of 0.25 keeps 5 pixels clear all round.
     style.lineSpacing = 1.25f;
-    const std::pair<Anchor, std::array<Vec2, 3>> cases[] = {
-        {Anchor::Left, {Vec2(0, 30), Vec2(0, 55), Vec2(0, 80)}},
-        {Anchor::Center, {Vec2(30, 30), Vec2(40, 55), Vec2(35, 80)}},
-        {Anchor::BottomRight, {Vec2(60, 50), Vec2(80, 75), Vec2(70, 100)}},
+    struct Case {
+        Anchor align;
+        float outline;
+        std::array<Vec2, 3> starts;  // of the lines, on their baselines
     };
-    for (const auto& [align, starts] : cases) {
+    const Case cases[] = {
+        {Anchor::Left, 0, {Vec2(0, 30), Vec2(0, 55), Vec2(0, 80)}},
+        {Anchor::Center, 0, {Vec2(30, 30), Vec2(40, 55), Vec2(35, 80)}},
+        {Anchor::BottomRight, 0, {Vec2(60, 50), Vec2(80, 75), Vec2(70, 100)}},
+        {Anchor::TopLeft, 0.25f, {Vec2(5, 15), Vec2(5, 40), Vec2(5, 65)}},
+        {Anchor::BottomRight, 0.25f, {Vec2(55, 45), Vec2(75, 70), Vec2(65, 95)}},
+    };
+    for (const auto& [align, outline, starts] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(align) << " outlined " << outline);
         style.align = align;
+        style.outline = outline;
         EXPECT_EQ(Arrange("abcd\nab\nabc", {100, 100}), U"abcd|ab|abc");
         std::vector<Vec2> found;
-        for (std::size_t i = 0; i < layout.Glyphs().size(); ++i) {
-            if (i == 0 || layout.Glyphs()[i].pen.y != layout.Glyphs()[i - 1].pen.y)
-                found.push_back(layout.Glyphs()[i].pen);
+        for (const TextLayout::Glyph* last = nullptr; const auto& glyph : layout.Glyphs()) {
+            if (!last || last->pen.y != glyph.pen.y) found.push_back(glyph.pen);
+            last = &glyph;
         }
-        EXPECT_THAT(found, testing::ElementsAreArray(starts)) << static_cast<int>(align);
+        EXPECT_THAT(found, testing::ElementsAreArray(starts));
         EXPECT_EQ(layout.Bounds().min, Vec2(std::min({starts[0].x, starts[1].x, starts[2].x}), starts[0].y - 10));
         EXPECT_EQ(layout.Bounds().max,
                   Vec2(std::max({starts[0].x + 40, starts[1].x + 20, starts[2].x + 30}), starts[2].y));
