@@ -1,0 +1,207 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/input/Pointer.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+// A window without a display cannot be minimized, so the tests say when the system reports it minimized.
+bool reportedMinimized = false;
+
+}  // namespace
+}  // namespace vantor
+
+extern "C" Uint32 SDL_GetWindowFlags(SDL_Window* window) {
+    static const auto system = reinterpret_cast<Uint32 (*)(SDL_Window*)>(dlsym(RTLD_NEXT, "SDL_GetWindowFlags"));
+    return system(window) | (vantor::reportedMinimized ? SDL_WINDOW_MINIMIZED : 0);
+}
+
+namespace vantor {
+namespace {
+
+constexpr glm::ivec2 SIZE{90, 160};
+
+SDL_Event Button(Uint8 button, bool pressed, int x, int y, Uint32 mouse = 0) {
+    SDL_Event event{};
+    event.button.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.which = mouse;
+    event.button.button = button;
+    event.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event Motion(int x, int y, Uint32 buttons = 0) {
+    SDL_Event event{};
+    event.motion.type = SDL_MOUSEMOTION;
+    event.motion.state = buttons;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+SDL_Event Wheel(float notches, int x, int y) {
+    SDL_Event event{};
+    event.wheel.type = SDL_MOUSEWHEEL;
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.preciseY = notches;
+    event.wheel.mouseX = x;
+    event.wheel.mouseY = y;
+    return event;
+}
+
+SDL_Event Of(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+}
+
+SDL_Event OfWindow(SDL_WindowEventID what) {
+    SDL_Event event = Of(SDL_WINDOWEVENT);
+    event.window.event = what;
+    return event;
+}
+
+/// An offscreen window on a running engine. What SDL's queue holds reaches the game through the window, and what the
+/// interface is offered is kept, as "Down 30,120" or "Wheel 20,30 1.5".
+class WindowTest : public EngineTest, public IPointerFilter {
+protected:
+    WindowTest() {
+        reportedMinimized = false;
+        pointer.SetFilter(this);
+        Play({});  // what opening the window said
+        seen.clear();
+    }
+
+    /// Queues the events as the system would, and runs the frame that hands them out.
+    void Play(const std::vector<SDL_Event>& events) {
+        for (SDL_Event event : events) SDL_PushEvent(&event);
+        EXPECT_TRUE(window.PumpEvents());
+        RunFrames(1);
+    }
+
+    bool Filter(const PointerEvent& event) override {
+        constexpr const char* KINDS[] = {"Down", "Move", "Up", "Cancel", "Wheel"};
+        std::string text =
+            fmt::format("{} {},{}", KINDS[static_cast<int>(event.kind)], event.position.x, event.position.y);
+        if (event.kind == PointerEvent::Kind::Wheel) text += fmt::format(" {}", event.wheel);
+        seen.push_back(text);
+        return false;
+    }
+
+    std::vector<std::string> TakeSeen() { return std::exchange(seen, {}); }
+
+    Window window{SIZE};
+    Pointer& pointer = Pointer::Current();
+    std::vector<std::string> seen;
+};
+
+TEST_F(WindowTest, TheLeftButtonOrAFingerPressesAndOtherButtonsAreIgnored) {
+    struct Case {
+        const char* what;
+        Uint8 button;
+        Uint32 mouse;
+        bool presses;
+    };
+    const Case cases[] = {
+        {"the left button", SDL_BUTTON_LEFT, 0, true},
+        {"a finger, as the system hands it on", SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, true},
+        {"the right button", SDL_BUTTON_RIGHT, 0, false},
+        {"the middle button", SDL_BUTTON_MIDDLE, 0, false},
+        {"a side button", SDL_BUTTON_X1, 0, false},
+    };
+    for (const Case& press : cases) {
+        SCOPED_TRACE(press.what);
+        Play({Button(press.button, true, 30, 120, press.mouse)});
+        EXPECT_EQ(pointer.IsPressed(), press.presses);
+        Play({Button(press.button, false, 40, 130, press.mouse)});
+        EXPECT_FALSE(pointer.IsPressed());
+        const std::vector<std::string> taken{"Down 30,120", "Up 40,130"};
+        EXPECT_EQ(TakeSeen(), press.presses ? taken : std::vector<std::string>{});
+    }
+}
+
+TEST_F(WindowTest, ADragFollowsTheMouseAndEndsWhereItIsLetGo) {
+    Play({Motion(5, 150)});
+    EXPECT_EQ(pointer.Position(), Vec2(5, 150));
+    EXPECT_FALSE(pointer.IsTouching()) << "hovering is no press";
+
+    Play({Button(SDL_BUTTON_LEFT, true, 10, 20)});
+    Play({Motion(30, 40, SDL_BUTTON_LMASK)});
+    EXPECT_TRUE(pointer.IsPressed());
+    EXPECT_EQ(pointer.Position(), Vec2(30, 40));
+
+    Play({Motion(50, 60, SDL_BUTTON_LMASK), Button(SDL_BUTTON_LEFT, false, 60, 70)});
+    EXPECT_FALSE(pointer.IsPressed());
+    EXPECT_EQ(pointer.Position(), Vec2(60, 70));
+    EXPECT_EQ(TakeSeen(),
+              (std::vector<std::string>{"Move 5,150", "Down 10,20", "Move 30,40", "Move 50,60", "Up 60,70"}));
+}
+
+TEST_F(WindowTest, TheWheelTurnsWhereTheMouseIs) {
+    Play({Motion(20, 30)});
+    Play({Wheel(1.5f, 20, 30)});
+    EXPECT_EQ(TakeSeen(), (std::vector<std::string>{"Move 20,30", "Wheel 20,30 1.5"}));
+    EXPECT_EQ(pointer.Position(), Vec2(20, 30));
+}
+
+TEST_F(WindowTest, TheGameGoesToTheBackgroundWhenItIsLeftOrMinimizedAndComesBack) {
+    struct Step {
+        const char* what;
+        SDL_Event event;
+        bool minimized;
+        bool inBackground;
+    };
+    const Step steps[] = {
+        {"another app comes to the front", Of(SDL_APP_WILLENTERBACKGROUND), false, true},
+        {"the game comes back to the front", Of(SDL_APP_DIDENTERFOREGROUND), false, false},
+        {"the window is minimized", OfWindow(SDL_WINDOWEVENT_MINIMIZED), true, true},
+        {"the window is restored", OfWindow(SDL_WINDOWEVENT_RESTORED), false, false},
+        {"the window loses the keyboard", OfWindow(SDL_WINDOWEVENT_FOCUS_LOST), false, false},
+    };
+    for (const Step& step : steps) {
+        reportedMinimized = step.minimized;
+        Play({step.event});
+        EXPECT_EQ(engine->IsInBackground(), step.inBackground) << step.what;
+    }
+}
+
+TEST_F(WindowTest, InTheBackgroundThePumpSleepsUntilTheGameIsBroughtBack) {
+    Play({Of(SDL_APP_WILLENTERBACKGROUND)});
+    ASSERT_TRUE(engine->IsInBackground());
+
+    const std::jthread system([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        SDL_Event back = Of(SDL_APP_DIDENTERFOREGROUND);
+        SDL_PushEvent(&back);
+    });
+    EXPECT_TRUE(window.PumpEvents());
+    EXPECT_FALSE(engine->IsInBackground());
+}
+
+TEST_F(WindowTest, TheScreenHasTheWindowsSizeAndClosingTheWindowEndsTheGame) {
+    Screen::SetSize({1, 1});
+    Play({OfWindow(SDL_WINDOWEVENT_SIZE_CHANGED)});
+    EXPECT_EQ(Screen::Size(), Vec2(SIZE));
+
+    SDL_Event close = Of(SDL_QUIT);
+    SDL_PushEvent(&close);
+    EXPECT_FALSE(window.PumpEvents());
+}
+
+}  // namespace
+}  // namespace vantor
