@@ -154,7 +154,10 @@ bool Window::PumpEvents() {
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEMOTION: pointer.Post({Kind::Move, ToPixels(event.motion.x, event.motion.y)}); break;
-            case SDL_MOUSEWHEEL: pointer.Post({Kind::Wheel, pointer.Position(), event.wheel.preciseY}); break;
+            case SDL_MOUSEWHEEL:
+                // Where the mouse is now: the pointer's own position is a frame old while a move is still queued.
+                pointer.Post({Kind::Wheel, ToPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT) break;

@@ -155,8 +155,10 @@ TEST_F(WindowTest, ADragFollowsTheMouseAndEndsWhereItIsLetGo) {
 TEST_F(WindowTest, TheWheelTurnsWhereTheMouseIs) {
     Play({Motion(20, 30)});
     Play({Wheel(1.5f, 20, 30)});
-    EXPECT_EQ(TakeSeen(), (std::vector<std::string>{"Move 20,30", "Wheel 20,30 1.5"}));
-    EXPECT_EQ(pointer.Position(), Vec2(20, 30));
+    Play({Motion(40, 50), Wheel(-2, 40, 50)});
+    EXPECT_EQ(TakeSeen(), (std::vector<std::string>{"Move 20,30", "Wheel 20,30 1.5", "Move 40,50", "Wheel 40,50 -2"}));
+    EXPECT_EQ(pointer.Position(), Vec2(40, 50))
+        << "a turn in the frame of a move leaves the pointer where the mouse is";
 }
 
 TEST_F(WindowTest, TheGameGoesToTheBackgroundWhenItIsLeftOrMinimizedAndComesBack) {
