@@ -33,6 +33,10 @@ std::string SystemLanguage() {
     return locales && locales->language && SDL_strlen(locales->language) == 2 ? locales->language : "en";
 }
 
+bool OpenInBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 }  // namespace
 
 DesktopDevice::DesktopDevice(const DeviceSettings& settings)
@@ -40,6 +44,7 @@ DesktopDevice::DesktopDevice(const DeviceSettings& settings)
       _language(settings.language.value_or(SystemLanguage())),
       _offline(settings.offline),
       _unattended(settings.unattended),
+      _openUrl(settings.openUrl ? settings.openUrl : OpenInBrowser),
       _hasJoysticks(!_unattended && SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {}
 
 DesktopDevice::~DesktopDevice() {
@@ -53,7 +58,7 @@ std::filesystem::path DesktopDevice::UserDataFolder() {
 
 void DesktopDevice::OpenUrl(const std::string& url) {
     Log::Info("[Device] Opening {}", url);
-    if (!_unattended && SDL_OpenURL(url.c_str()) != 0) Log::Warning("[Device] No browser: {}", SDL_GetError());
+    if (!_unattended && !_openUrl(url)) Log::Warning("[Device] No browser: {}", SDL_GetError());
 }
 
 void DesktopDevice::SetNeverSleep(bool neverSleep) {

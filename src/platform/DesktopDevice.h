@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct DeviceSettings {
     std::optional<std::string> language;
     bool offline = false;
     bool unattended = false;  // nobody is watching: open no browser and shake no controller
+    /// Shows a page in the system's browser, false when there is none; SDL's when empty.
+    std::function<bool(const std::string& url)> openUrl;
 };
 
 /// A desktop computer in the place of a phone. A game controller's rumble stands in for its haptics.
@@ -49,6 +52,7 @@ private:
     std::string _language;
     std::atomic<bool> _offline;
     bool _unattended;
+    std::function<bool(const std::string& url)> _openUrl;
     bool _hasJoysticks = false;
 };
 
