@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "battle/fighter/Health.h"
+#include "battle/level/LevelManager.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Bot.h"
 #include "playtest/Script.h"
@@ -44,8 +46,16 @@ TEST_F(AutopilotTest, AnswersAFormThatComesLateOverTheFight) {
     Bot bot(1);
     const Tracked listener;
     driver->BeforeFrame.Subscribe(&listener, [&] { bot.Update(Driver::FRAME); });
-    EXPECT_NE(Autopilot(*driver).AwaitResult(300), FightResult::Undecided);
+    EXPECT_EQ(Autopilot(*driver).AwaitResult(300), FightResult::Won);
     EXPECT_FALSE(IsShown("ConsentAccept"));
+}
+
+TEST_F(AutopilotTest, TellsADefeatFromAWin) {
+    // Left one blow from the end, and idle, the player falls to the enemy.
+    Health& health = *LevelManager::Instance()->PlayerHealth();
+    health.TakeDamage(health.CurrentHealth() - 1);
+    EXPECT_EQ(Autopilot(*driver).AwaitResult(120), FightResult::Lost);
+    EXPECT_TRUE(health.IsDead());
 }
 
 TEST_F(AutopilotTest, StillFailsAFightThatNeverEndsOrAHoldWithNoWayOn) {
