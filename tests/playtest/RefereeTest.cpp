@@ -43,9 +43,13 @@ TEST(RefereeTest, AWinPaidAgainAfterTheHeroOffersVideoIsAFoul) {
 TEST(RefereeTest, CallsEachFoulAfterAFairStart) {
     constexpr const char* MENU = "preference PlayerCoins 1000\ninclude steps/splash_to_menu.steps\n";
     constexpr const char* FIGHT = "include steps/menu_to_fight.steps\n";
-    // Short of coins, a video in the shop tops them up, and they buy a fighter.
+    // Short of coins, a player gives a fight up for the shop, where a video tops them up, and they buy a fighter.
     constexpr const char* SHOP = R"(preference PlayerCoins 1100
-        include steps/splash_to_menu.steps
+        include steps/menu_to_fight.steps
+        tap SettingsButton
+        wait 1
+        tap HomeButton
+        until shown MainMenu 1
         until shown AdBanner
         wait 1
         tap ShopButton
