@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "battle/fighter/Health.h"
+#include "engine/core/World.h"
+#include "playtest/Autopilot.h"
+#include "playtest/Monkey.h"
+
+namespace vantor {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr float LONG_PLAY = 3600;       // seconds
+constexpr float FEW_MINUTES = 10 * 60;  // by which the monkey must have asked for a way on, and for the fight's end
+
+TEST(MonkeyTest, ASeedRepeatsItsRunWhichEndsInARunningFight) {
+    const auto run = [](std::uint64_t seed) {
+        std::string log;
+        const LogListener listener([&](const LogLine& line) { log.append(line.text).push_back('\n'); });
+        Driver driver({.video = Video::Off});
+        Monkey(driver, seed).Play(30);
+        EXPECT_TRUE(Autopilot::IsFighting());
+        return log;
+    };
+    const std::string log = run(5);
+    EXPECT_EQ(log, run(5));
+    EXPECT_NE(log, run(6));
+}
+
+/// Each spoils the game on every frame, and the monkey must fail within minutes, long before its play is over.
+TEST(MonkeyTest, FailsSoonWhenNoWayLeadsToAFightOrTheFightNeverEnds) {
+    const struct {
+        std::function<void()> spoil;
+        const char* failure;
+    } cases[] = {
+        // An overlay that stands over everything and offers nothing to tap.
+        {[] {
+             if (!Engine::Current().IsHeld()) Engine::Current().Hold();
+         },
+         "there is no way on to a fight"},
+        // Nobody can be hurt.
+        {[] {
+             for (Health* health : World::Current().FindAll<Health>()) health->GodMode = true;
+         },
+         "the fight does not come to an end"},
+    };
+    for (const auto& [spoil, failure] : cases) {
+        SCOPED_TRACE(failure);
+        Driver driver({.video = Video::Off});
+        float played = 0;
+        const Tracked listener;
+        driver.BeforeFrame.Subscribe(&listener, [&] {
+            played += Driver::FRAME;
+            spoil();
+        });
+        EXPECT_THAT([&] { Monkey(driver, 1).Play(LONG_PLAY); }, ThrowsMessage<PlaytestFailure>(HasSubstr(failure)));
+        EXPECT_LT(played, FEW_MINUTES);
+    }
+}
+
+}  // namespace
+}  // namespace vantor
