@@ -25,6 +25,7 @@ TEST(CommandLineTest, TheGameRefusesAnOptionWhereAValueShouldBe) {
     // Each keeps whatever a game that started after all would write inside the test's folder.
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--data-dir", "--version"}, "--data-dir: '--version' is an option, not a value"},
+        {{"--data-dir", "-h"}, "--data-dir: '-h' is an option, not a value"},
         {{"--data-dir", "progress", "--scene", "--assets"}, "--scene: '--assets' is an option, not a value"},
         {{"--assets", "--scene", "--data-dir", "progress"}, "--assets: '--scene' is an option, not a value"},
     };
