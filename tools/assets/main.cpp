@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/CommandLine.h"
 #include "assets/Commands.h"
 
 int main(int argc, char** argv) {
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
     record->callback([&] { MakeLineRecordings(file); });
 
     auto* reset = commandLine.add_subcommand("reset-tutorial", "Reset Tutorial Flag: the tutorial runs again");
-    reset->add_option("--data-dir", folder, "The data folder; the user's by default")->type_name("DIR");
+    reset->add_option("--data-dir", folder, "The data folder; the user's by default")
+        ->type_name("DIR")
+        ->check(NOT_AN_OPTION);
     reset->callback([&] { ResetTutorial(folder); });
 
     auto* portraits = commandLine.add_subcommand("portraits", "Draw the fighters' portraits from their models");
