@@ -54,10 +54,12 @@ TEST(DriverTest, AnErrorOfTheGameFailsTheRunButOneOfTheServicesDoesNot) {
     EXPECT_THAT([&] { driver.Step(); }, ThrowsMessage<PlaytestFailure>(HasSubstr("no floor")));
 }
 
-TEST(DriverTest, TheCommandLineRefusesAForgottenValueAndASeedOutOfRange) {
+TEST(DriverTest, TheCommandLineRefusesAForgottenValueAndASeedOrASizeOutOfRange) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--data-dir", "--no-video"}, "--data-dir: '--no-video' is an option, not a value"},
         {{"--scene", "--keep-going"}, "--scene: '--keep-going' is an option, not a value"},
+        {{"--assets", "--stills"}, "--assets: '--stills' is an option, not a value"},
+        {{"--size", "8x8"}, "--size: Value 8 not in range 16 to 8192"},
         {{"--seed", "99999999999999999999"}, "--seed: '99999999999999999999' is not a whole number from 0 to "},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
     };
