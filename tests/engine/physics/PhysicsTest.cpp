@@ -87,6 +87,14 @@ TEST_F(PhysicsTest, AContactMayDisableTheCollidersOfLaterOnes) {
     EXPECT_THAT(Step(), ElementsAre("ab", "ba"));
 }
 
+TEST_F(PhysicsTest, ABoxIsATriggerWhenItsAssetSaysSo) {
+    SceneObject& ball = Trigger("ball", 3);
+    Spawn(R"({"components": {"BoxCollider": {"isTrigger": true, "size": [2, 2, 2]}}})").SetName("Box");
+    EXPECT_THAT(Step(), IsEmpty());
+    ball.SetPosition(RIGHT * 1.2f);
+    EXPECT_THAT(Step(), ElementsAre("ballBox"));
+}
+
 TEST_F(PhysicsTest, AMeshColliderIsTheHullOfItsVertices) {
     SceneObject& ball = Trigger("ball", 0);
     auto& hull = NewObject("Hull").Add<MeshCollider>();
