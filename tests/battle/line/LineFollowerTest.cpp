@@ -16,7 +16,8 @@ TEST_F(LineFollowerTest, TheMostSpecificMappingChoosesTheState) {
             {"PatternName": "HorizontalStraight", "AnchorName": "Right Hand", "AnimationStateName": "JabRight"},
             {"PatternName": "HorizontalStraight", "AnchorName": "Right Hand", "Direction": "Forward",
              "AnimationStateName": "LungePunchRight"},
-            {"PatternName": "VerticalStraight", "Direction": "Up", "AnimationStateName": "FlipKickLeft"}],
+            {"PatternName": "VerticalStraight", "Direction": "Up", "AnimationStateName": "FlipKickLeft"},
+            {"PatternName": "VerticalStraight", "AnchorName": "Left Hand", "Direction": "Down"}],
         "_anchorMappings": [
             {"AnchorName": "Right Hand", "AnimationStateName": "UppercutRight"},
             {"AnchorName": "Right Hand", "AnimationStateName": "SweepRight"},
@@ -35,6 +36,8 @@ TEST_F(LineFollowerTest, TheMostSpecificMappingChoosesTheState) {
     for (int i = 0; i < 30; ++i) alternatives.insert(stateFor(LEFT_HAND, UP));
     EXPECT_EQ(alternatives, (std::set<std::string>{"JabLeft", "SweepLeft"}));
 
+    Player<Animator>().CrossFade("Idle", 0);
+    EXPECT_EQ(stateFor(LEFT_HAND, -UP), "JabLeft") << "a row without a state leaves the move to the limb's";
     Player<Animator>().CrossFade("Idle", 0);
     EXPECT_EQ(stateFor(LEFT_FOOT, {1, 0.4f, 0}), "Idle");
     EXPECT_TRUE(Logged("Pattern:none Anchor:Left Foot Dir:Forward State:default FollowPath:True"));
