@@ -16,8 +16,8 @@ constexpr const char* SECOND = R"({"WorldName": "Second", "Levels": [{}]})";
 
 class WorldProgressBarTest : public FrontendTest {
 protected:
-    void Refresh(const std::string& worlds, int world, int level) {
-        Open();
+    void Refresh(const std::string& worlds, int world, int level, const std::string& scene = "Gameplay") {
+        Open(scene);
         LevelManager::Instance()->GoToLevel(world, level);
         WorldRegistry::Instance()->Destroy();
         RunFrames(2);
@@ -45,6 +45,18 @@ TEST_F(WorldProgressBarTest, MarksEachLevelOfTheOnlyWorld) {
     EXPECT_FALSE(Part(1, "Marker").IsActiveAndEnabled());
     EXPECT_EQ(Part(2, "Icon").GetSprite()->Name(), "skull");
     EXPECT_EQ(Part(3, "Icon").GetSprite()->Name(), "star");
+}
+
+TEST_F(WorldProgressBarTest, ADotOfItsOwnColoursTheMarkersOfRewardsAndBosses) {
+    WriteAsset("ui/widgets/TintedDot.json", R"({"type": "Template", "extends": "ui/widgets/LevelDot",
+        "components": {"LevelBarSlot": {"_rewardPointerColor": "#00ff00", "_bossPointerColor": "#0000ff"}}})");
+    WriteAsset("scenes/TintedDots.json", R"({"extends": "scenes/Gameplay", "patch": {
+        "MainMenu": {"children": {"ProgressBar": {"components": {
+            "WorldProgressBar": {"_levelBarPrefab": "ui/widgets/TintedDot"}}}}}}})");
+    Refresh(FIRST, 0, 1, "TintedDots");
+    EXPECT_EQ(Part(0, "Marker").GetColor(), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(Part(2, "Marker").GetColor(), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(Part(3, "Marker").GetColor(), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(WorldProgressBarTest, TheFirstWorldFollowsTheLast) {
