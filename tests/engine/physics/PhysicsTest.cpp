@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Gizmos.h"
+#include "engine/core/Guard.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
@@ -158,6 +159,20 @@ TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
         anchor.Destroy();
         RunFrames(1);
     }
+}
+
+TEST_F(PhysicsTest, AJointRefusesLimitsThatItCannotHold) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("minAngles": [0, -90, 0])", "minAngles: must be above -90 about y"},
+        {R"("maxAngles": [0, 90, 0])", "maxAngles: must be below 90 about y"},
+        {R"("minAngles": [10, 0, 0], "maxAngles": [5, 0, 0])", "maxAngles: must not be below minAngles"},
+    };
+    for (const auto& [limits, complaint] : cases) {
+        EXPECT_THAT([&] { Spawn(std::string(R"({"components": {"Joint": {)") + limits + "}}}"); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(complaint)))
+            << limits;
+    }
+    EXPECT_NO_THROW(Spawn(R"({"components": {"Joint": {"minAngles": [0, -89, 0], "maxAngles": [0, 89, 0]}}})"));
 }
 
 }  // namespace
