@@ -39,7 +39,8 @@ TEST_F(RewardProgressServiceTest, TheFifthLevelCompletesACycleThatSpansARestart)
 TEST_F(RewardProgressServiceTest, EachResetMovesOnAndTheLastOfferRepeats) {
     RewardProgressService& progress = Create();
     for (int cycle = 0; cycle < 2; ++cycle) {
-        progress.DebugForceComplete();
+        EXPECT_TRUE(progress.DebugForceComplete());
+        EXPECT_EQ(progress.FillAmount(), 1);
         progress.ResetCycle();
         EXPECT_EQ(progress.LevelsCompletedInCycle(), 0);
     }
