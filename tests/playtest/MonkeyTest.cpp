@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/fighter/Health.h"
+#include "engine/core/AppState.h"
 #include "engine/core/World.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Monkey.h"
@@ -28,6 +29,24 @@ TEST(MonkeyTest, ASeedRepeatsItsRunWhichEndsInARunningFight) {
     const std::string log = run(5);
     EXPECT_EQ(log, run(5));
     EXPECT_NE(log, run(6));
+}
+
+/// A restart is the rarest of its habits, and a minute of play brings one with most seeds.
+TEST(MonkeyTest, NowAndThenItRestartsTheGame) {
+    struct Counted {
+        bool counted = false;
+    };
+    int restarts = 0;
+    for (std::uint64_t seed = 1; seed <= 5 && restarts == 0; ++seed) {
+        Driver driver({.video = Video::Off});
+        const Tracked listener;
+        driver.AfterFrame.Subscribe(&listener, [&] {
+            if (!std::exchange(AppState<Counted>().counted, true)) ++restarts;
+        });
+        Monkey(driver, seed).Play(60);
+        --restarts;  // the first start
+    }
+    EXPECT_GT(restarts, 0);
 }
 
 /// Each spoils the game on every frame, and the monkey must fail within minutes, long before its play is over.
