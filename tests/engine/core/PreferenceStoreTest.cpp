@@ -57,6 +57,20 @@ TEST_F(PreferenceStoreTest, ValuesKeepTheirKindOverARestart) {
     EXPECT_EQ(Prefs().GetFloat("Text", 7), 7);
 }
 
+TEST_F(PreferenceStoreTest, RestartsOneAfterAnotherKeepNoFileOpen) {
+    const auto openFiles = [] {
+        const std::filesystem::directory_iterator descriptors("/proc/self/fd");
+        return std::distance(begin(descriptors), end(descriptors));
+    };
+    Prefs().SetInt("Coins", 40);
+    RunFrames(1);
+    RestartApp();
+    const auto before = openFiles();
+    for (int restart = 0; restart < 20; ++restart) RestartApp();
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(Prefs().GetInt("Coins"), 40);
+}
+
 TEST_F(PreferenceStoreTest, IsWrittenAtTheEndOfAFrameThatSavedAndOnGoingToTheBackground) {
     Prefs().SetInt("Coins", 1);
     RunFrames(1);
