@@ -6,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "support/EngineTest.h"
+#include "support/InterfaceTesting.h"
 
 namespace vantor {
 
@@ -75,6 +76,21 @@ TEST_F(LocalServicesTest, APartialFillRepeatsExactlyAndTheJournalBeginsAnew) {
     EXPECT_EQ(Fills(), first);
     EXPECT_EQ(ReadFile(DataFolder() / Journal::FILE_NAME), journal);
     EXPECT_THAT(journal.value(), testing::StartsWith(R"({"service":"MobileAds","call":"Load","arguments":{)"));
+}
+
+TEST_F(LocalServicesTest, AnAnswerToTheConsentFormIsOnDiskAtTheEndOfItsFrame) {
+    types.AddComponent<Component>("UIButtonSFX");
+    LocalServices::Start({.inEuropeanArea = true}, ServicePace::Lockstep);
+    Spawn(R"({"extends": "ui/EventSystem"})");
+    bool dismissed = false;
+    Service<IConsentPlatform>().UpdateConsentInformation({}, [](const ServiceError&) {});
+    Service<IConsentPlatform>().LoadAndShowFormIfRequired([&](const ServiceError& error) { dismissed = !error; });
+    ASSERT_TRUE(RunUntil([] { return UISystem::Current().Locate("ConsentAccept").has_value(); }));
+
+    PostTap("ConsentAccept");
+    RunFrames(2);
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(PreferenceStore(DataFolder()).GetString(TCF_PURPOSE_CONSENTS), "11111111111");
 }
 
 }  // namespace
