@@ -29,5 +29,20 @@ TEST_F(LineRendererTest, BakesARibbonThatReachesHalfItsWidthPastItsPoints) {
     }
 }
 
+TEST(RibbonTest, ItsColourRunsFromTheFirstPointToTheLastAndADotHasTheLast) {
+    const std::pair<std::vector<Vec3>, std::pair<float, float>> cases[] = {
+        {{{1, 1, 0}}, {1, 1}},
+        {{{1, 1, 0}, {1, 1, 0}}, {1, 1}},
+        {{{0, 0, 0}, {2, 0, 0}}, {0, 1}},
+    };
+    Ribbon ribbon;
+    for (const auto& [points, ends] : cases) {
+        ribbon.Build(points, 0.2f, 1, -FORWARD * 10.0f);
+        ASSERT_FALSE(ribbon.Vertices().empty());
+        EXPECT_EQ(ribbon.Vertices().front().progress, ends.first) << points.size();
+        EXPECT_EQ(ribbon.Vertices().back().progress, ends.second) << points.size();
+    }
+}
+
 }  // namespace
 }  // namespace vantor
