@@ -104,19 +104,30 @@ TEST_F(RoutineTest, OneThatIsStoppedFromInsideRunsOnToItsNextWait) {
 }
 
 TEST_F(RoutineTest, AnExceptionEndsTheWholeChainAndIsLogged) {
-    const auto thrower = []() -> Routine {
-        co_await NextFrame();
-        throw std::runtime_error("boom");
+    int polls = 0;
+    const std::function<Routine()> throwers[] = {
+        []() -> Routine {
+            co_await NextFrame();
+            throw std::runtime_error("boom");
+        },
+        [&]() -> Routine {
+            co_await Until([&polls] {
+                if (++polls > 1) throw std::runtime_error("boom");
+                return false;
+            });
+        },
     };
-    const auto outer = [&]() -> Routine {
-        co_await thrower();
-        ++count;
-    };
-    handle = host.Start(outer());
-    RunFrames(2);
-    EXPECT_EQ(count, 0);
-    EXPECT_FALSE(handle);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("boom")));
+    for (const auto& thrower : throwers) {
+        const auto outer = [&]() -> Routine {
+            co_await thrower();
+            ++count;
+        };
+        handle = host.Start(outer());
+        RunFrames(2);
+        EXPECT_EQ(count, 0);
+        EXPECT_FALSE(handle);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("boom")));
+    }
 }
 
 }  // namespace
