@@ -43,6 +43,21 @@ TEST_F(ScrollRectTest, ADragScrollsWithoutClickingAndGlidesOn) {
     EXPECT_EQ(clicked, "");
 }
 
+TEST_F(ScrollRectTest, AFlickGlidesTheWayOfItsOwnFingerWhateverTheLastOneLeft) {
+    Drag(300, 270, 1);
+    Pointer::Current().Post({Kind::Move, {150, 190}});  // lifted in the frame of its last move
+    Send(Kind::Up, {150, 190});
+    RunSeconds(3);
+    const float rest = Scrolled();
+    ASSERT_GT(rest, 200);
+
+    Drag(300, 330, 1);
+    Send(Kind::Move, {150, 335});
+    Send(Kind::Up, {150, 335});
+    RunSeconds(3);
+    EXPECT_LT(Scrolled(), rest - 100);
+}
+
 TEST_F(ScrollRectTest, ItResistsBeyondAnEndAndSpringsBack) {
     Drag(50, 350, 5);
     EXPECT_LT(Scrolled(), 0);
