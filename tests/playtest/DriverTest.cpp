@@ -46,6 +46,18 @@ TEST(DriverTest, AFailureNamesTheLineAndTheReason) {
     }
 }
 
+// What a benchmark times or counts for a frame lies between the two.
+TEST(DriverTest, EachFrameIsToldBeforeItRunsAndAfter) {
+    Driver driver({.video = Video::Off});
+    std::string told;
+    const Tracked listener;
+    driver.BeforeFrame.Subscribe(&listener, [&] { told += fmt::format("<{}", Time::FrameCount()); });
+    driver.AfterFrame.Subscribe(&listener, [&] { told += fmt::format("{}>", Time::FrameCount()); });
+    const auto first = Time::FrameCount();
+    driver.Wait(2 * Driver::FRAME);
+    EXPECT_EQ(told, fmt::format("<{}{}><{}{}>", first, first + 1, first + 1, first + 2));
+}
+
 TEST(DriverTest, AnErrorOfTheGameFailsTheRunButOneOfTheServicesDoesNot) {
     Driver driver({.video = Video::Off});
     Log::Write(LogLevel::Error, "no fill", LogChannel::Services);
