@@ -77,6 +77,16 @@ TEST_F(ScrollRectTest, TheWheelStopsAtTheEndAndWhatIsClippedTakesNoTap) {
     EXPECT_EQ(clicked, "D");
 }
 
+TEST_F(ScrollRectTest, TheWheelStopsAGlide) {
+    Drag(350, 150, 4);
+    Send(Kind::Up, {150, 150});
+    RunFrames(2);
+    Send(Kind::Wheel, {150, 100}, 1);
+    const float placed = Scrolled();
+    RunSeconds(2);
+    EXPECT_EQ(Scrolled(), placed);
+}
+
 TEST_F(ScrollRectTest, CentresACardAsFarAsTheEndsAllow) {
     const ScrollRect& scroll = *Named("Window").Get<ScrollRect>();
     Named("Cards").SetLocalPosition({0, -120, 0});
