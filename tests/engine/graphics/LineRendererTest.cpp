@@ -34,6 +34,7 @@ TEST(RibbonTest, ItsColourRunsFromTheFirstPointToTheLastAndADotHasTheLast) {
         {{{1, 1, 0}}, {1, 1}},
         {{{1, 1, 0}, {1, 1, 0}}, {1, 1}},
         {{{0, 0, 0}, {2, 0, 0}}, {0, 1}},
+        {{{0, 0, 0}, {2, 0, 0}, {2, 3, 0}, {5, 3, 0}}, {0, 1}},
     };
     Ribbon ribbon;
     for (const auto& [points, ends] : cases) {
