@@ -35,5 +35,18 @@ TEST_F(DailyRewardPanelTest, ShowsTheEndOfAWeekAndTheStartOfTheNext) {
     }
 }
 
+TEST_F(DailyRewardPanelTest, ACardBeyondTheWeekIsLeftAsItsAssetMadeIt) {
+    WriteAsset("scenes/EightCards.json", R"({"extends": "scenes/Gameplay", "patch": {
+        "DailyReward": {"components": {"DailyRewardPanel": {
+            "_slots": ["Day1", "Day2", "Day3", "Day4", "Day5", "Day6", "Day7", "Day8"]}}},
+        "Days": {"children": {"Day8": {"extends": "ui/widgets/DayCard",
+            "children": {"Amount": {"components": {"Text": {"text": "Soon"}}}}}}}}})");
+    Open("EightCards");
+    Tap("DailyRewardButton");
+    EXPECT_EQ(Cards(), "Uuuuuuu");
+    EXPECT_EQ(TextAt("Day8/Amount"), "Soon");
+    EXPECT_TRUE(At("Day8/Claimed").Get<Image>()->IsEnabled());
+}
+
 }  // namespace
 }  // namespace vantor
