@@ -34,6 +34,15 @@ TEST_F(TweensTest, WaitsOutItsDelayThenStartsStepsAndCompletesOnce) {
     EXPECT_EQ(calls, "start end");
 }
 
+TEST_F(TweensTest, OneOfNoLengthEndsInItsFirstFrameHoweverShort) {
+    SceneObject& object = NewObject();
+    bool completed = false;
+    Tweens::Move(object, RIGHT, 0).OnComplete([&completed] { completed = true; });
+    RunFrames(1, 0);
+    EXPECT_EQ(object.LocalPosition(), RIGHT);
+    EXPECT_TRUE(completed);
+}
+
 TEST_F(TweensTest, OnlyARealTimeTweenRunsInAPause) {
     SceneObject& paused = NewObject();
     SceneObject& running = NewObject();
