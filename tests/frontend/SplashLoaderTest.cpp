@@ -29,7 +29,7 @@ protected:
         RegisterFrontendTypes(types);
     }
 
-    void OpenSplash(bool modelFails = false) {
+    void OpenSplash(bool modelFails = false, const std::string& scene = "Splash") {
         RestartApp();
         FakeAudioOutput::Current();
         LocalServices::Start(settings, ServicePace::Lockstep);
@@ -37,7 +37,7 @@ protected:
         AppState<FakeInference>().failing = modelFails;
         engine->Store().Provide<IInferenceRuntime>(AppState<FakeInference>());
         TutorialState::MarkComplete();
-        Scenes::Current().LoadNow("Splash");
+        Scenes::Current().LoadNow(scene);
         RunFrames(1);
     }
 
@@ -68,6 +68,13 @@ TEST_F(SplashLoaderTest, NothingLoadsUntilTheNoticeIsAcceptedAndItIsNeverShownAg
     OpenSplash();
     EXPECT_FALSE(IsShown("AcceptButton"));
     EXPECT_TRUE(RunUntil(IsInGame, 3));
+}
+
+TEST_F(SplashLoaderTest, SetsTheFrameRateThatItsSceneAsksFor) {
+    WriteAsset("scenes/SlowSplash.json", R"({"extends": "scenes/Splash", "patch": {
+        "Splash": {"components": {"SplashLoader": {"targetFrameRate": 30}}}}})");
+    OpenSplash(false, "SlowSplash");
+    EXPECT_EQ(engine->TargetFrameRate(), 30);
 }
 
 TEST_F(SplashLoaderTest, AnAcceptanceThatThePackageNeverHadIsAskedForOnceMoreAndThenAdsStartInEveryRun) {
