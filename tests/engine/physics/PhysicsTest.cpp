@@ -132,6 +132,17 @@ TEST_F(PhysicsTest, APushedBodyMovesEveryFrameAndComesToRestOnTheFloor) {
     EXPECT_EQ(box.Position(), UP * 3.0f);
 }
 
+TEST_F(PhysicsTest, AFloorThatGrowsHoldsUpWhatFallsOnIt) {
+    SceneObject& floor =
+        Spawn(R"({"position": [0, -2, 0], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [60, 2, 60]}}})");
+    RunFrames(3);
+    floor.SetLocalScale({1, 2, 1});
+    RunFrames(3);
+    SceneObject& box = Spawn(R"({"position": [0, 5, 0], "components": {"BoxCollider": {}, "RigidBody": {}}})");
+    RunSeconds(3);
+    EXPECT_NEAR(box.Position().y, 2.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
     struct Case {
         Vec3 push;
