@@ -1,7 +1,12 @@
 #include "platform/painter/UIPainter.h"
 
+#include <SDL.h>
+
+#include <cstring>
+
 #include "engine/core/Screen.h"
 #include "platform/Window.h"
+#include "platform/painter/Bitmap.h"
 #include "support/EngineTest.h"
 
 namespace vantor {
@@ -80,6 +85,27 @@ TEST_F(UIPainterTest, ABlurSoftensWhatLiesBehindItAndKeepsItUpright) {
     EXPECT_GT(PixelAt(60, 20).r, 250);
     EXPECT_NEAR(PixelAt(60, 241).r, 100, 50);
     EXPECT_EQ(PixelAt(200, 241), BLANK);
+}
+
+// A picture file may come in any layout of channels: these two are a PNG without alpha, and a rendered glyph.
+TEST(BitmapTest, ReadsAPictureInAnyLayoutOfChannels) {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, format);
+        ASSERT_TRUE(surface);
+        const Uint32 pixels[] = {SDL_MapRGBA(surface->format, 255, 0, 0, 255),
+                                 SDL_MapRGBA(surface->format, 0, 0, 255, 255)};
+        for (int x = 0; x < 2; ++x) {
+            std::memcpy(static_cast<Uint8*>(surface->pixels) + x * surface->format->BytesPerPixel, &pixels[x],
+                        surface->format->BytesPerPixel);
+        }
+        const Bitmap bitmap = Bitmap::FromSurface(surface);
+        const auto channels = [&](int x) {
+            const Bitmap::Pixel& pixel = bitmap.Data()[x];
+            return glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a);
+        };
+        EXPECT_EQ(channels(0), glm::ivec4(255, 0, 0, 255)) << SDL_GetPixelFormatName(format);
+        EXPECT_EQ(channels(1), glm::ivec4(0, 0, 255, 255)) << SDL_GetPixelFormatName(format);
+    }
 }
 
 }  // namespace
