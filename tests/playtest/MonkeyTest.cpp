@@ -5,6 +5,7 @@
 #include "battle/fighter/Health.h"
 #include "engine/core/AppState.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Monkey.h"
 
@@ -47,6 +48,28 @@ TEST(MonkeyTest, NowAndThenItRestartsTheGame) {
         --restarts;  // the first start
     }
     EXPECT_GT(restarts, 0);
+}
+
+/// Only its double taps bring two clicks in one frame, and a minute of play brings some with most seeds.
+TEST(MonkeyTest, NowAndThenItTapsTwiceInOneFrame) {
+    bool tappedTwice = false;
+    for (std::uint64_t seed = 1; seed <= 5 && !tappedTwice; ++seed) {
+        Driver driver({.video = Video::Off});
+        const Tracked listener;
+        std::vector<Handle<Button>> heard;
+        int clicksThisFrame = 0;
+        driver.BeforeFrame.Subscribe(&listener, [&] { clicksThisFrame = 0; });
+        driver.AfterFrame.Subscribe(&listener, [&] {
+            tappedTwice = tappedTwice || clicksThisFrame > 1;
+            for (Button* button : World::Current().FindAll<Button>()) {
+                if (std::ranges::find(heard, Handle<Button>(button)) != heard.end()) continue;
+                heard.emplace_back(button);
+                button->OnClick.Subscribe(&listener, [&] { ++clicksThisFrame; });
+            }
+        });
+        Monkey(driver, seed).Play(60);
+    }
+    EXPECT_TRUE(tappedTwice);
 }
 
 /// Each spoils the game on every frame, and the monkey must fail within minutes, long before its play is over.
