@@ -1,7 +1,9 @@
 #include "battle/fighter/CombatController.h"
 #include "battle/fighter/EnemyFacer.h"
 #include "battle/level/CampaignFixture.h"
+#include "battle/line/AnchorPoint.h"
 #include "battle/line/LineFollower.h"
+#include "battle/line/LinePath.h"
 #include "monetization/MonetizationPreferences.h"
 #include "progression/CharacterRoster.h"
 
@@ -88,6 +90,37 @@ TEST_F(LevelManagerTest, ALaterWaveKeepsClearOfAPlayerOnItsSpawnPoint) {
     KnockOutEnemy();
     ASSERT_TRUE(RunUntil([this] { return levels->CurrentWaveIndex() == 1; }, 3));
     EXPECT_GT(std::abs(levels->FirstEnemyHealth()->Object().Position().x - player.Position().x), 2);
+}
+
+TEST_F(LevelManagerTest, ALevelsOwnBoundsHoldItsFightersInPlaceOfTheirOwn) {
+    WriteAsset("scenes/Fenced.json", R"({"extends": "scenes/Campaign", "patch": {"Levels": {"components": {
+        "LevelManager": {"_worlds": [{"Levels": [{"OverrideMovementBounds": true,
+            "PlayerMovementBounds": {"MinX": -1.5, "MaxX": 1.5, "MaxY": 2},
+            "EnemyMovementBounds": {"MinX": -2.5, "MaxX": 3, "MaxY": 1.5},
+            "Enemies": [{"EnemyPrefab": "fighters/Enemy", "SpawnPointName": "Near",
+                         "DifficultyOverride": {"Aggression": 0}}]}]}]}}}}})");
+    Open("Fenced");
+    BeginFight();
+    // Each stroke reaches far beyond the level's corner, and well within the fighter's own bounds of 4 and 6.
+    const struct {
+        Handle<Health> fighter;
+        Vec3 stroke, corner;
+    } cases[] = {{levels->PlayerHealth(), {-3.5f, 4, 0}, {-1.5f, 2, 0}},
+                 {levels->FirstEnemyHealth(), {3.5f, 4, 0}, {3, 1.5f, 0}}};
+    for (const auto& [fighter, stroke, corner] : cases) {
+        SceneObject& body = fighter->Object();
+        const std::vector<Vec3> points{Vec3(0), stroke};
+        body.Get<LineFollower>()->Begin(std::make_unique<LinePath>(points), points, RIGHT_HAND, body.Position());
+        Vec3 farthest = body.Position();
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            farthest = {
+                stroke.x < 0 ? std::min(farthest.x, body.Position().x) : std::max(farthest.x, body.Position().x),
+                std::max(farthest.y, body.Position().y), 0};
+        }
+        EXPECT_LT(glm::distance(farthest, corner), 0.01f)
+            << body.Name() << " went as far as " << farthest.x << ", " << farthest.y;
+    }
 }
 
 TEST_F(LevelManagerTest, ProgressIsSavedAndWrapsWithOneReplay) {
