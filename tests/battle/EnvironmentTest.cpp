@@ -37,15 +37,20 @@ TEST_F(EnvironmentTest, APresetWithoutASkyKeepsTheLightButSetsShadowsAndFog) {
     EXPECT_EQ(render.fog.end, 7);
 }
 
-TEST_F(EnvironmentTest, HeightFogHandsItsMaterialTheNearPlanesCornersAndAsksForNoIdlePass) {
+TEST_F(EnvironmentTest, HeightFogHandsItsMaterialItsLookAndTheNearPlanesCornersAndAsksForNoIdlePass) {
     Screen::SetSize({200, 100});
     SceneObject& camera = Spawn(R"({"position": [1, 2, 3], "components": {
-        "Camera": {"fieldOfView": 60}, "VerticalFogEffect": {"fogMaterial": "materials/VerticalFog"}}})");
+        "Camera": {"fieldOfView": 60}, "VerticalFogEffect": {"fogMaterial": "materials/VerticalFog",
+        "fogColor": "#336699", "fogStartHeight": -5, "fogEndHeight": -0.6, "fogDensity": 0.4}}})");
     auto& fog = *camera.Get<VerticalFogEffect>();
     EXPECT_TRUE(camera.Get<Camera>()->ProvidesDepth());
 
     const Material* material = fog.OnRenderImage();
     ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetColor("_FogColor"), fog.fogColor);
+    EXPECT_EQ(material->GetFloat("_FogStartHeight"), -5);
+    EXPECT_EQ(material->GetFloat("_FogEndHeight"), -0.6f);
+    EXPECT_EQ(material->GetFloat("_FogDensity"), 0.4f);
     const Mat4 rows = glm::transpose(material->GetMatrix("_CamFrustum"));
     const Vec2 signs[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
     for (int row = 0; row < 4; ++row) {
