@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "battle/DuelFixture.h"
 #include "battle/enemy/CombatantSpacing.h"
 #include "battle/fighter/CombatantActivator.h"
@@ -57,6 +59,17 @@ TEST_F(MovementTest, ThePlayerFacesTheNearestEnemyAndNeverAttacksSideOn) {
     behind.Destroy();
     RunSeconds(1.5f);
     EXPECT_TRUE(StandsReady(Player()));
+}
+
+TEST_F(MovementTest, AFighterStruckBeyondItsOpponentTurnsToItBeforeItLands) {
+    StartDuel();
+    Launch(Player(), RIGHT_HAND, {{1.5f, 0.3f, 0}, {5, 0.3f, 0}});
+    ASSERT_TRUE(RunUntil([] { return Player().Position().x > 2.4f; }, 1));
+    std::optional<float> facingOnLanding;
+    Player<GravityFaller>().OnLanded.Subscribe(this, [&](float) { facingOnLanding = Player().Forward().x; });
+    Player<Health>().TakeDamage(1);
+    ASSERT_TRUE(RunUntil([&] { return facingOnLanding.has_value(); }, 2));
+    EXPECT_LT(*facingOnLanding, -0.99f) << "it came down with its back to the enemy";
 }
 
 TEST_F(MovementTest, ACrowdedEnemyStepsBackAsFarAsItsBoundsAllowAndThenStandsStill) {
