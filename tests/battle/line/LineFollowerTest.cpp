@@ -17,7 +17,8 @@ TEST_F(LineFollowerTest, TheMostSpecificMappingChoosesTheState) {
             {"PatternName": "HorizontalStraight", "AnchorName": "Right Hand", "Direction": "Forward",
              "AnimationStateName": "LungePunchRight"},
             {"PatternName": "VerticalStraight", "Direction": "Up", "AnimationStateName": "FlipKickLeft"},
-            {"PatternName": "VerticalStraight", "AnchorName": "Left Hand", "Direction": "Down"}],
+            {"PatternName": "VerticalStraight", "AnchorName": "Left Hand", "Direction": "Down"},
+            {"PatternName": "VerticalStraight", "AnchorName": "Right Hand", "Direction": "Down"}],
         "_anchorMappings": [
             {"AnchorName": "Right Hand", "AnimationStateName": "UppercutRight"},
             {"AnchorName": "Right Hand", "AnimationStateName": "SweepRight"},
@@ -30,6 +31,8 @@ TEST_F(LineFollowerTest, TheMostSpecificMappingChoosesTheState) {
     EXPECT_EQ(stateFor(RIGHT_HAND, -RIGHT), "JabRight");
     EXPECT_EQ(stateFor(LEFT_FOOT, RIGHT), "FlurryLeft");
     EXPECT_EQ(stateFor(RIGHT_HAND, UP), "UppercutRight");
+    EXPECT_EQ(stateFor(RIGHT_HAND, -UP), "SweepRight")
+        << "a row without a state leaves the move to the limb's default, its last row";
     EXPECT_TRUE(Logged("Pattern:VerticalStraight Anchor:Right Hand Dir:Up State:UppercutRight FollowPath:False"));
 
     std::set<std::string> alternatives;
