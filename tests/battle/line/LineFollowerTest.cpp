@@ -44,6 +44,11 @@ TEST_F(LineFollowerTest, TheMostSpecificMappingChoosesTheState) {
     Player<Animator>().CrossFade("Idle", 0);
     EXPECT_EQ(stateFor(LEFT_FOOT, {1, 0.4f, 0}), "Idle");
     EXPECT_TRUE(Logged("Pattern:none Anchor:Left Foot Dir:Forward State:default FollowPath:True"));
+
+    StartDuel(-1.6f, 1.6f, R"({"LineFollower": {"_invertHorizontalDirection": true, "_attacks": {
+        "extends": "fighters/Attacks", "_patternMappings": [{"PatternName": "HorizontalStraight",
+        "AnchorName": "Right Hand", "Direction": "Backward", "AnimationStateName": "LungePunchRight"}]}}})");
+    EXPECT_EQ(stateFor(RIGHT_HAND, RIGHT), "LungePunchRight") << "a fighter that reads strokes mirrored";
 }
 
 TEST_F(LineFollowerTest, ARunLastsAsLongAsItsClipAndKeepsToTheGroundAndTheBounds) {
