@@ -58,6 +58,19 @@ TEST_F(HitFeedbackTest, SlowMotionLeavesAPauseAloneAndRecoversAfterIt) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(HitFeedbackTest, SlowMotionLastsAndRecoversAsItsSceneSays) {
+    WriteAsset("scenes/Unhurried.json", R"({"extends": "scenes/Campaign", "patch": {"SlowMotion": {"components": {
+        "SlowMotionController": {"_slowTimeScale": 0.2, "_slowDuration": 1, "_recoverySpeed": 0.5}}}}})");
+    Open("Unhurried");
+    SlowMotionController::Instance()->Trigger();
+    RunSeconds(0.9f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(Time::Scale(), 0.45f, 0.02f);
+    RunSeconds(1.2f);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(HitFeedbackTest, SlowMotionEndsWithItsScene) {
     SlowMotionController::Instance()->Trigger();
     World::Current().UnloadScene();
