@@ -127,6 +127,23 @@ TEST_F(EnemyAITest, ALineStillBeingDrawnIsDroppedWhenTheEnemyDiesOrThePlayerIsRe
     }
 }
 
+TEST_F(EnemyAITest, AnAttackStillBeingDecidedIsLostToAHitOrThePlayersDeath) {
+    difficulty.HitStaggerDuration = 0;  // so that nothing but the lost decision holds the attack back
+    const std::pair<std::string, std::function<void()>> endings[] = {
+        {"a hit", [] { Enemy<Health>().TakeDamage(1); }},
+        {"the player's death", [] { Player<Health>().TakeDamage(1000); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        StartFight();
+        RunSeconds(0.2f);
+        ASSERT_TRUE(Lines().empty()) << ending;
+        end();
+        RunSeconds(1);
+        EXPECT_TRUE(Lines().empty()) << ending;
+        EXPECT_FALSE(Logged("[LineFollower] Pattern:")) << ending;
+    }
+}
+
 TEST_F(EnemyAITest, CelebratesOnceItHasLandedAndResumesAfterARevive) {
     StartFight(0, 1.4f, R"({"CombatantSpacing": {"_minDistance": 1}})");
     Player<Health>().SetMaxHealth(1);
