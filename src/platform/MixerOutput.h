@@ -12,7 +12,8 @@ struct Mix_Chunk;
 namespace vantor {
 
 /// The sound card, through SDL2_mixer. The loop is streamed from its file on the mixer's thread; one-shots are decoded
-/// once and kept. When all channels are busy, a new one-shot replaces the oldest. There is one at a time.
+/// once and kept. Twenty-four one-shots sound at once, and beyond that a new one replaces the oldest. There is one at a
+/// time.
 class MixerOutput final : public IAudioOutput {
     struct Device;
 

@@ -90,6 +90,16 @@ TEST_F(MixerOutputTest, AOneShotFindsAChannelInACrowdAndCanBePaused) {
     EXPECT_TRUE(IsHeard());
 }
 
+TEST_F(MixerOutputTest, TwentyFourOneShotsSoundAtOnce) {
+    Open("dummy");
+    ASSERT_NE(mixer, nullptr);
+    const AudioClip& fanfare = Clip("audio/sfx/hero_unlock.ogg");
+    mixer->PlayOneShot(fanfare, 1);
+    ASSERT_TRUE(IsHeard());
+    for (int i = 1; i < 24; ++i) mixer->PlayOneShot(fanfare, 0);
+    EXPECT_TRUE(IsHeard());
+}
+
 TEST_F(MixerOutputTest, ABrokenClipIsReportedOnceAndLeftOut) {
     Open("dummy");
     ASSERT_NE(mixer, nullptr);

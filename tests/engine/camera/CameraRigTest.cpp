@@ -51,15 +51,17 @@ TEST_F(CameraRigTest, ABodyIsFollowedOnlyWhileItIsDetached) {
     EXPECT_TRUE(IsInView(hips));
 }
 
-TEST_F(CameraRigTest, AShakeDiesAwayEvenInAPause) {
+TEST_F(CameraRigTest, EachShakeJoltsAndDiesAwayEvenInAPause) {
     RunFrames(1);
     const Vec3 rest = Camera::Main()->Object().Position();
     Time::SetScale(0);
-    rig.Get<ImpulseSource>()->GenerateImpulse(1);
-    RunFrames(1);
-    EXPECT_GT(glm::distance(Camera::Main()->Object().Position(), rest), 0.02f);
-    RunSeconds(1);
-    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), rest), 1e-4f);
+    for (int shake = 0; shake < 2; ++shake) {
+        rig.Get<ImpulseSource>()->GenerateImpulse(1);
+        RunFrames(1);
+        EXPECT_GT(glm::distance(Camera::Main()->Object().Position(), rest), 0.02f) << "shake " << shake;
+        RunSeconds(1);
+        EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), rest), 1e-4f) << "shake " << shake;
+    }
 }
 
 TEST_F(CameraRigTest, ARayLeadsBackToItsPixel) {
