@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 
@@ -12,6 +14,18 @@ TEST(FormatTest, Numbers) {
         {Format::Fixed(0.125, 2), "0.13"}, {Format::Fixed(-0.001, 2), "0.00"}, {Format::P0(0.875), "88%"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(FormatTest, CaseIsIgnoredInLettersAlone) {
+    const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+        {"FALSE", "False", true}, {"Ahead ZIGZAG", "aHEAD zigzag", true},
+        {"", "", true},           {"Arc", "Ar", false},
+        {"@[", "`{", false},      {"True", "Trve", false},
+    };
+    for (const auto& [a, b, equal] : cases) {
+        EXPECT_EQ(EqualsIgnoringCase(a, b), equal) << a << " and " << b;
+        EXPECT_EQ(EqualsIgnoringCase(b, a), equal) << b << " and " << a;
+    }
 }
 
 TEST(FormatTest, DatesMakeTheRoundTripAndNonsenseIsRefused) {

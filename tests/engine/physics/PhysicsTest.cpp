@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Gizmos.h"
@@ -145,22 +146,27 @@ TEST_F(PhysicsTest, AFloorThatGrowsHoldsUpWhatFallsOnIt) {
 
 TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
     struct Case {
+        Vec3 rest;  // the limb's rotation when it is made, from which the limits count
         Vec3 push;
-        Vec3 angles;  // where it ends up, held by its friction
+        Vec3 angles;  // where it ends up from its rest, held by its friction
     };
-    for (const auto& [push, angles] :
-         {Case{-FORWARD, {60, 0, 0}}, Case{FORWARD, {-10, 0, 0}}, Case{RIGHT, {0, 0, 40}}, Case{-RIGHT, {0, 0, -20}}}) {
-        SceneObject& anchor = Spawn(R"({
-            "components": {"CapsuleCollider": {}, "RigidBody": {"isKinematic": true}},
-            "children": {"Limb": {"position": [0, -0.3, 0], "components": {
-                "CapsuleCollider": {"to": [0, -1, 0], "radius": 0.1}, "RigidBody": {},
-                "Joint": {"minAngles": [-10, 0, -20], "maxAngles": [60, 0, 40], "friction": 6}}}}})");
+    for (const auto& [rest, push, angles] :
+         {Case{{}, -FORWARD, {60, 0, 0}}, Case{{}, FORWARD, {-10, 0, 0}}, Case{{}, RIGHT, {0, 0, 40}},
+          Case{{}, -RIGHT, {0, 0, -20}}, Case{{0, 0, 30}, -RIGHT, {0, 0, -20}},
+          Case{{-30, 0, 0}, FORWARD, {-10, 0, 0}}}) {
+        SceneObject& anchor = Spawn(fmt::format(R"({{
+            "components": {{"CapsuleCollider": {{}}, "RigidBody": {{"isKinematic": true}}}},
+            "children": {{"Limb": {{"position": [0, -0.3, 0], "rotation": [{}, {}, {}], "components": {{
+                "CapsuleCollider": {{"to": [0, -1, 0], "radius": 0.1}}, "RigidBody": {{}},
+                "Joint": {{"minAngles": [-10, 0, -20], "maxAngles": [60, 0, 40], "friction": 6}}}}}}}}}})",
+                                                rest.x, rest.y, rest.z));
         SceneObject& limb = *anchor.Find("Limb");
         for (int frame = 0; frame < 90; ++frame) {
             limb.Get<RigidBody>()->AddImpulse(push);
             RunFrames(1);
         }
-        EXPECT_LT(AngleBetween(limb.Rotation(), FromEuler(angles)), 3);
+        EXPECT_LT(AngleBetween(limb.Rotation(), FromEuler(rest) * FromEuler(angles)), 3)
+            << "from " << rest.x << ", " << rest.z;
         EXPECT_LT(glm::distance(limb.Position(), -UP * 0.3f), 0.01);
 
         anchor.Get<Collider>()->Destroy();
