@@ -81,6 +81,15 @@ TEST_F(PhysicsTest, TriggersTellBothSidesOfEachEntryInAStableOrder) {
     EXPECT_THAT(Step(), ElementsAre("ab", "ba"));
 }
 
+TEST_F(PhysicsTest, ABoxCanBeATrigger) {
+    SceneObject& ball = Trigger("ball", 0);
+    Spawn(R"({"components": {"BoxCollider": {"center": [3, 0, 0], "size": [2, 2, 2], "isTrigger": true}}})")
+        .SetName("Box");
+    EXPECT_THAT(Step(), IsEmpty());
+    ball.SetPosition(RIGHT * 1.8f);
+    EXPECT_THAT(Step(), ElementsAre("ballBox"));
+}
+
 TEST_F(PhysicsTest, AContactMayDisableTheCollidersOfLaterOnes) {
     SceneObject& a = Trigger("a", 0);
     Trigger("b", 0);
