@@ -13,6 +13,7 @@ namespace vantor {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class PhysicsTest : public EngineTest {
@@ -88,6 +89,21 @@ TEST_F(PhysicsTest, ABoxCanBeATrigger) {
     EXPECT_THAT(Step(), IsEmpty());
     ball.SetPosition(RIGHT * 1.8f);
     EXPECT_THAT(Step(), ElementsAre("ballBox"));
+}
+
+TEST_F(PhysicsTest, FaultyShapesAndJointsAreRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("CapsuleCollider": {"radius": 0})", "radius"},
+        {R"("BoxCollider": {"size": [1, 0, 1]})", "size"},
+        {R"("Joint": {"minAngles": [0, -90, 0]})", "minAngles"},
+        {R"("Joint": {"maxAngles": [0, 90, 0]})", "maxAngles"},
+        {R"("Joint": {"minAngles": [10, 0, 0]})", "below minAngles"},
+    };
+    for (const auto& [component, complaint] : cases) {
+        EXPECT_THAT([&] { Spawn(R"({"components": {)" + component + "}}"); },
+                    testing::ThrowsMessage<AssetError>(HasSubstr(complaint)))
+            << component;
+    }
 }
 
 TEST_F(PhysicsTest, AContactMayDisableTheCollidersOfLaterOnes) {
