@@ -71,6 +71,20 @@ TEST_F(TweensTest, EndsWithoutCompletingWhenKilledOrItsTargetDies) {
     EXPECT_EQ(killed.LocalPosition(), stoppedAt);
 }
 
+TEST_F(TweensTest, OneThatHasEndedInAnyWayLetsGoOfWhatItsCallbacksHold) {
+    SceneObject& doomed = NewObject();
+    SceneObject& killed = NewObject();
+    const auto held = std::make_shared<int>();
+    Tweens::Run(*this, 0.2f, [held](float) {});
+    Tweens::Move(doomed, RIGHT, 1).OnComplete([held] {});
+    Tweens::Move(killed, RIGHT, 1).OnComplete([held] {});
+    RunSeconds(0.5f);
+    doomed.Destroy();
+    Tweens::Kill(killed);
+    RunFrames(2);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(TweensTest, PunchesAndShakesLeaveNoDriftEvenWhenCutShort) {
     SceneObject& object = NewObject();
     object.SetLocalPosition(UP);
