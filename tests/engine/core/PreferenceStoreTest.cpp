@@ -113,6 +113,21 @@ TEST_F(PreferenceStoreTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {
     std::filesystem::remove(obstacle);
     RunSeconds(3);
     EXPECT_EQ(CoinsOnDisk(), 2);
+
+    // A failure again, and then a write on going to the background: the next save is at the end of its frame again.
+    std::filesystem::create_directory(obstacle);
+    Prefs().SetInt("Coins", 3);
+    Prefs().Save();
+    RunFrames(1);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    std::filesystem::remove(obstacle);
+    engine->SetInBackground(true);
+    engine->SetInBackground(false);
+    EXPECT_EQ(CoinsOnDisk(), 3);
+    Prefs().SetInt("Coins", 4);
+    Prefs().Save();
+    RunFrames(1);
+    EXPECT_EQ(CoinsOnDisk(), 4);
 }
 
 TEST_F(PreferenceStoreTest, APipeInPlaceOfEitherFileIsRefusedUnopened) {
