@@ -84,6 +84,13 @@ TEST_F(PreferenceStoreTest, IsWrittenAtTheEndOfAFrameThatSavedAndOnGoingToTheBac
     Prefs().SetInt("Coins", 3);
     engine->SetInBackground(true);
     EXPECT_EQ(CoinsOnDisk(), 3);
+
+    engine->SetInBackground(false);
+    Prefs().Save();
+    RunFrames(1);
+    Prefs().SetInt("Coins", 4);
+    RunFrames(1);
+    EXPECT_EQ(CoinsOnDisk(), 3) << "a save with nothing to write is over at the end of its frame";
 }
 
 TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
