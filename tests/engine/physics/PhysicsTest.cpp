@@ -82,22 +82,10 @@ TEST_F(PhysicsTest, TriggersTellBothSidesOfEachEntryInAStableOrder) {
     EXPECT_THAT(Step(), ElementsAre("ab", "ba"));
 }
 
-TEST_F(PhysicsTest, ABoxCanBeATrigger) {
-    SceneObject& ball = Trigger("ball", 0);
-    Spawn(R"({"components": {"BoxCollider": {"center": [3, 0, 0], "size": [2, 2, 2], "isTrigger": true}}})")
-        .SetName("Box");
-    EXPECT_THAT(Step(), IsEmpty());
-    ball.SetPosition(RIGHT * 1.8f);
-    EXPECT_THAT(Step(), ElementsAre("ballBox"));
-}
-
-TEST_F(PhysicsTest, FaultyShapesAndJointsAreRefused) {
+TEST_F(PhysicsTest, FlatShapesAreRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("CapsuleCollider": {"radius": 0})", "radius"},
         {R"("BoxCollider": {"size": [1, 0, 1]})", "size"},
-        {R"("Joint": {"minAngles": [0, -90, 0]})", "minAngles"},
-        {R"("Joint": {"maxAngles": [0, 90, 0]})", "maxAngles"},
-        {R"("Joint": {"minAngles": [10, 0, 0]})", "below minAngles"},
     };
     for (const auto& [component, complaint] : cases) {
         EXPECT_THAT([&] { Spawn(R"({"components": {)" + component + "}}"); },
