@@ -245,9 +245,17 @@ TEST_F(AdsTest, TheFirstLoadAppOpenAdComesOnceFromTheSecondRunOnUnlessTouchedAwa
 
     LaunchWithAds();
     WatchAndCloseAd();
+    const float closedAt = Time::Now();
     RunSeconds(2);
     EXPECT_EQ(CountShows(), 1);
     EXPECT_EQ(CountRevenue({{"placementName", "on_first_load"}}), 1);
+    RunSeconds(closedAt + 9.5f - Time::Now());
+    LeaveAndReturn();
+    EXPECT_EQ(CountShows(), 1) << "the next app-open ad waits ten seconds from the first";
+    RunSeconds(1);
+    LeaveAndReturn();
+    WatchAndCloseAd();
+    EXPECT_EQ(CountRevenue({{"placementName", "on_app_pause"}}), 1);
 
     Launch();
     const SceneObject& avoider = Spawn(R"({"components": {"AvoidAppOpen": {}}})");

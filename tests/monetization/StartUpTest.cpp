@@ -193,6 +193,16 @@ TEST_F(StartUpTest, TheSampleSplashLoadsTheNextSceneAfterAcceptance) {
     EXPECT_TRUE(RunUntil(Ads::HasRewarded, 5)) << "the package outlives the scene";
 }
 
+TEST_F(StartUpTest, ThePackageStartedAgainLaterStartsTheAdNetworksOnce) {
+    LaunchWithAds();
+    StartPackage();
+    RunSeconds(5);
+    EXPECT_EQ(CountCalls("Mediation", "Initialize"), 1);
+    EXPECT_EQ(CountCalls("MobileAds", "Initialize"), 1);
+    EXPECT_TRUE(Logged("Ads already initialized."));
+    EXPECT_TRUE(Ads::HasRewarded());
+}
+
 TEST_F(StartUpTest, CallbacksAfterShutdownDoNothing) {
     LaunchWithAds();
     bool rewarded = false;
