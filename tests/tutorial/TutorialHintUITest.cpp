@@ -28,5 +28,24 @@ TEST_F(TutorialHintUITest, AFailureFadesInRealTimeUnlessAnotherAnswerReplacesIt)
     EXPECT_EQ(overlay->Find("Feedback")->Get<Text>()->GetColor().a, 1);
 }
 
+TEST_F(TutorialHintUITest, AnAnswerThatCutsAnotherShortLeavesTheTextWhereAndAsLargeAsItWas) {
+    SpawnOverlay();
+    auto& hint = *overlay->Get<TutorialHintUI>();
+    const SceneObject& feedback = *overlay->Find("Feedback");
+    const Vec3 place = feedback.LocalPosition();
+    const Vec3 size = feedback.LocalScale();
+    const auto answer = [&hint](bool success) { success ? hint.ShowSuccess() : hint.ShowFail("Again!"); };
+    for (const auto [first, second] : {std::pair{true, true}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(fmt::format("{} then {}", first ? "success" : "failure", second ? "success" : "failure"));
+        hint.Show("Draw!");
+        answer(first);
+        RunSeconds(0.1f);
+        answer(second);
+        RunSeconds(1);
+        EXPECT_LT(glm::distance(feedback.LocalPosition(), place), 0.01f);
+        EXPECT_LT(glm::distance(feedback.LocalScale(), size), 0.001f);
+    }
+}
+
 }  // namespace
 }  // namespace vantor
