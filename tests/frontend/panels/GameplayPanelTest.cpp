@@ -3,6 +3,7 @@
 #include "frontend/UIFlowController.h"
 #include "frontend/UINavigator.h"
 #include "frontend/panels/FightTest.h"
+#include "frontend/panels/GameplayPanel.h"
 #include "frontend/widgets/HealthBar.h"
 
 namespace vantor {
@@ -104,6 +105,15 @@ TEST_F(GameplayPanelTest, AReviveRefillsTheBarAndLeavesNoSecondSubscription) {
     UIFlowController::Instance()->ShowGameplayPanel();
     coins->Add(1200);
     EXPECT_EQ(TextAt("Gameplay/CoinText"), "1,200");
+}
+
+TEST_F(GameplayPanelTest, AHudWithoutItsCoinCounterShowsAndHearsPayments) {
+    auto& hud = Spawn(R"({"extends": "ui/panels/Gameplay", "components": {"GameplayPanel": {"_coinText": null}}})");
+    hud.Get<GameplayPanel>()->Show();
+    PlayerCurrencyService::Instance()->Add(5);
+    RunFrames(2);
+    EXPECT_TRUE(hud.Get<GameplayPanel>()->IsVisible());
+    EXPECT_EQ(Coins(), 5);
 }
 
 TEST_F(GameplayPanelTest, TheTrainingRoomHasAWayBackAndACountdownCutShortLeavesNothingBehind) {

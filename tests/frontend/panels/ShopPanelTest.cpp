@@ -53,6 +53,7 @@ TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
 
     Tap("AddCoinsButton");
     EXPECT_EQ(device.toasts.size(), 1) << "no advertisement is ready";
+    EXPECT_EQ(device.lastToastLength, ToastLength::Short);
     EXPECT_EQ(coins->Balance(), Fighter(1).Price - 1);
 
     Tap("CloseButton");
