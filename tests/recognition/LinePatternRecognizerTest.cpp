@@ -75,6 +75,14 @@ TEST_F(LinePatternRecognizerTest, FallsBackWhenTheClassifierIsUnsureOrGone) {
     EXPECT_EQ(Announced(flat), "HorizontalStraight 1.000 heuristic");
 }
 
+TEST_F(LinePatternRecognizerTest, LeavesToTheScorersWhatAClassifierTrustedAtAnyConfidenceCannotAnswer) {
+    Spawn(R"({"components": {"MLPatternClassifier": {"_modelAsset": "fake.onnx", "_confidenceThreshold": 0}}})");
+    RunFrames(2);
+    recognizer.SetMLClassifier(MLPatternClassifier::Instance());
+    EXPECT_EQ(Announced(flat), "Oval 0.665 ML");
+    EXPECT_EQ(Announced(StraightStroke(2, 0, 3)), "HorizontalStraight 1.000 heuristic");
+}
+
 TEST_F(LinePatternRecognizerTest, DoesNotOverruleAClassifierThatIsSure) {
     WriteLabelMap(R"({"entries": [{"label": "Oval", "index": 0}, {"label": "Diagonal", "index": 7}]})");
     recognizer = LinePatternRecognizer(0.8f);
