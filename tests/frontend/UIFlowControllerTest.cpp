@@ -56,6 +56,7 @@ TEST_F(UIFlowControllerTest, WithoutAVideoEachOfferSaysSoAndStaysOpen) {
         Tap(button);
         ASSERT_EQ(device.toasts.size(), 1u);
         EXPECT_EQ(device.toasts.front(), "No ad available. Please try again later.");
+        EXPECT_EQ(device.lastToastLength, ToastLength::Short);
         EXPECT_TRUE(IsShown(NameOf(id)));
         EXPECT_TRUE(At(NameOf(id)).Find(button)->Get<Button>()->IsInteractable());
     }

@@ -45,6 +45,8 @@ TEST_F(GameplayPanelTest, TheVersusScreenStartsTheLevelOnceAndHandsOverToTheHud)
     RunSeconds(1);
     EXPECT_TRUE(IsShown("Fight") && !IsShown("Ready"));
     EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(At("MenuPreviewPoint").Children().empty() && !At("MenuStage").IsActiveSelf())
+        << "the menu's fighter and its stage leave the arena";
 }
 
 TEST_F(GameplayPanelTest, TheTrailingBarWaitsForTheLastHitAndThenDrains) {

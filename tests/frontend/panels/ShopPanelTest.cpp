@@ -49,11 +49,11 @@ TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
     Tap("NextButton");
     Tap("BuyButton");
     EXPECT_TRUE(IsShown("You need 1 more coins!"));
+    EXPECT_EQ(TextAt("NotEnoughCoins/AddCoinsButton"), "+500") << "what its video pays";
     EXPECT_FALSE(Fighter(1).IsOwned);
 
     Tap("AddCoinsButton");
     EXPECT_EQ(device.toasts.size(), 1) << "no advertisement is ready";
-    EXPECT_EQ(device.lastToastLength, ToastLength::Short);
     EXPECT_EQ(coins->Balance(), Fighter(1).Price - 1);
 
     Tap("CloseButton");
