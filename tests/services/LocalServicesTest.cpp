@@ -49,7 +49,9 @@ TEST_F(LocalServicesTest, ReadsTheSettingsAndIgnoresWhatMakesNoSense) {
               R"({"region": 1, "fill": 2, "latency": -1, "offline": "yes", "memoryMB": 1e99, "language": 5})")}) {
         Write("services.json", garbage);
         Write("remote-config.json", garbage);
+        const int complaints = CountLogged("[LocalServices] services.json");
         EXPECT_EQ(all(LocalSettings::Read(DataFolder())), all({}));
+        EXPECT_GT(CountLogged("[LocalServices] services.json"), complaints) << "and says so";
         EXPECT_FALSE(ReadRemoteValues(DataFolder()).contains("AdsSettings"));
     }
 }
