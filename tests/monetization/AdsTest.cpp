@@ -73,6 +73,7 @@ TEST_P(EitherNetworkTest, AnInterstitialHoldsTheGameAndThePauseRunsFromItsClose)
     RunFrames(2);
     const float heldAt = Time::Now();
     EXPECT_FALSE(IsShown("AdClose"));
+    EXPECT_TRUE(IsShown("Interstitial"));
     RunSeconds(20);
     EXPECT_EQ(Time::Now(), heldAt);
     EXPECT_EQ(Time::Scale(), 1);
@@ -244,6 +245,7 @@ TEST_F(AdsTest, TheFirstLoadAppOpenAdComesOnceFromTheSecondRunOnUnlessTouchedAwa
     EXPECT_EQ(CountShows(), 0);
 
     LaunchWithAds();
+    EXPECT_TRUE(IsShown("App open"));
     WatchAndCloseAd();
     const float closedAt = Time::Now();
     RunSeconds(2);

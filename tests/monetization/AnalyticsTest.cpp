@@ -52,6 +52,16 @@ TEST_F(AnalyticsTest, AnAdsRevenueReachesAllFourNetworks) {
               "Currency : USD Revenue : 0.025 AdPlacement : coins");
 }
 
+TEST_F(AnalyticsTest, TheMetricsSdkIsActivatedAtLaunchWithTheConfiguredSettings) {
+    WriteAsset("Configurations/AppMetricaSettings.json", R"({"type": "AppMetricaConfiguration", "ApiKey": "key",
+        "Logs": true, "CrashReporting": false, "NativeCrashReporting": false, "SessionsAutoTracking": false,
+        "SessionTimeout": 30})");
+    Launch();
+    EXPECT_THAT(Calls("AppMetrics", "Activate"), ElementsAre(Json::parse(R"({"sessionsAutoTracking": false,
+        "nativeCrashReporting": false, "crashReporting": false, "sessionTimeout": 30, "logs": true,
+        "firstActivationAsUpdate": false})")));
+}
+
 TEST_F(AnalyticsTest, TheSecondNetworksMicrosPassThroughSinglePrecision) {
     LaunchWithAds();
     const auto paid = AdmobPaidHandler(AdFormat::AppOpen, "unit", [] { return "here"; });
