@@ -45,8 +45,9 @@ TEST_F(GameplayPanelTest, TheVersusScreenStartsTheLevelOnceAndHandsOverToTheHud)
     RunSeconds(1);
     EXPECT_TRUE(IsShown("Fight") && !IsShown("Ready"));
     EXPECT_EQ(starts, 1);
-    EXPECT_TRUE(At("MenuPreviewPoint").Children().empty() && !At("MenuStage").IsActiveSelf())
-        << "the menu's fighter and its stage leave the arena";
+    EXPECT_TRUE(At("MenuPreviewPoint").Children().empty() && !At("MenuStage").IsActiveSelf() &&
+                !At("Wind").IsActiveSelf())
+        << "the menu's fighter, its stage and its wind leave the arena";
 }
 
 TEST_F(GameplayPanelTest, TheTrailingBarWaitsForTheLastHitAndThenDrains) {
