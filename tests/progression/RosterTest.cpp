@@ -4,6 +4,7 @@
 #include "progression/PlayerCurrencyService.h"
 #include "progression/ProgressionTypes.h"
 #include "support/EngineTest.h"
+#include "support/InterfaceTesting.h"
 
 namespace vantor {
 namespace {
@@ -70,6 +71,18 @@ TEST_F(RosterTest, AnUnlockIsKeptAndAStraySelectionIsClamped) {
         Prefs().SetInt("SelectedCharIndex", stored);
         Open();
         EXPECT_EQ(roster->SelectedCharacter(), roster->All()[expected]);
+    }
+}
+
+TEST_F(RosterTest, TheDebugButtonsAddAndClearCoins) {
+    Open();
+    Spawn(R"({"extends": "ui/EventSystem"})");
+    Spawn(R"({"components": {"DebugCurrencyAdder": {"_addAmount": 250}}})");
+    RunFrames(1);
+    for (const auto& [button, balance] : {std::pair{"Add coins", 250}, {"Add coins", 500}, {"Clear coins", 0}}) {
+        PostTap(button);
+        RunFrames(3);
+        EXPECT_EQ(coins->Balance(), balance) << button;
     }
 }
 
