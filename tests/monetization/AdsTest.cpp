@@ -227,6 +227,18 @@ TEST_F(AdsTest, ABannerAskedForEarlyComesWhenItLoadsAndTheFirstNetworkWinsItBack
     EXPECT_TRUE(Logged("[Admob] Banner is hidden"));
 }
 
+TEST_F(AdsTest, ABannerAskedForTwiceAfterAFailureIsRequestedOnce) {
+    Launch();
+    services->Mediation().SetFill(0);
+    StartPackage();
+    RunSeconds(5);
+    const int loads = CountLoads("mediation-banner");
+    Ads::ShowBanner();
+    Ads::ShowBanner();
+    EXPECT_EQ(CountLoads("mediation-banner"), loads + 1);
+    EXPECT_TRUE(Logged("[Applovin] BANNER IS ALREADY LOADING"));
+}
+
 TEST_F(AdsTest, TestModeSwapsTheSecondNetworksUnits) {
     WriteAsset("Configurations/AdUnitsSettings.json", R"({"type": "AdUnitsConfiguration", "TestAds": true,
         "Applovin": {"AdUnitsInfo": [{"AdType": "Rewarded"}, {"AdType": "Rewarded", "AdUnitId": "shadowed"}]}})");
