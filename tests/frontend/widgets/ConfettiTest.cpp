@@ -9,10 +9,10 @@ using ConfettiTest = FrontendTest;
 
 TEST_F(ConfettiTest, ThrowsAsManyPiecesAsItIsToldTo) {
     for (const int count : {0, 1, 7}) {
-        const auto& confetti = *Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}, "Rect": {{"size": [400, 200]}},
-            "Confetti": {{"_count": {}}}}}}})",
-                                                  count))
-                                    .Get<Confetti>();
+        const std::string json =
+            R"({"components": {"Canvas": {}, "Rect": {"size": [400, 200]}, "Confetti": {"_count": )" +
+            std::to_string(count) + "}}}";
+        const auto& confetti = *Spawn(json).Get<Confetti>();
         RunFrames(1);
         UIDrawList pieces;
         confetti.Draw(UIFrame::OfScreen(1).Part({{0, 0}, {400, 200}}), pieces);
