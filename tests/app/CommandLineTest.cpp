@@ -46,5 +46,14 @@ TEST(CommandLineTest, TheGameRefusesAnOptionWhereAValueShouldBe) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+TEST(CommandLineTest, TheGameSaysWhatKeepsItFromStarting) {
+    const TemporaryFolder folder;
+    ChildProcess game("vantor", {"--data-dir", "progress", "--scene", "Nowhere"}, folder.Path());
+    const std::optional<int> status = game.Wait(PATIENCE);
+    ASSERT_TRUE(status && WIFEXITED(*status)) << game.Output();
+    EXPECT_NE(WEXITSTATUS(*status), EXIT_SUCCESS);
+    EXPECT_THAT(game.Output(), HasSubstr("vantor: scenes/Nowhere.json: there is no such file"));
+}
+
 }  // namespace
 }  // namespace vantor
