@@ -296,6 +296,7 @@ TEST_F(AdsTest, TheRectanglesOfBothNetworksShowWhileTheyAreWanted) {
         RunSeconds(1.5f);
         const float height = UISystem::Current().Locate("AdRectangle").value().y / Screen::Size().y;
         EXPECT_NEAR(height, unit == &admobMRec ? 0.8f : 0.5f, 0.02f);
+        EXPECT_FALSE(IsShown("AdBanner")) << "a rectangle is no strip";
         unit->DestroyMRec();
         RunFrames(1);
         EXPECT_FALSE(IsShown("AdRectangle"));
