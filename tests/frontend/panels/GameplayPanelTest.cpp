@@ -50,6 +50,16 @@ TEST_F(GameplayPanelTest, TheVersusScreenStartsTheLevelOnceAndHandsOverToTheHud)
         << "the menu's fighter, its stage and its wind leave the arena";
 }
 
+TEST_F(GameplayPanelTest, TheLessonsHudHasNoBarsNamesOrWayOut) {
+    TutorialState::Reset();
+    Open();
+    AwaitShown("Gameplay");
+    for (const char* name :
+         {"PlayerHealthBar", "PlayerNameText", "EnemyHealthBar", "EnemyNameText", "SettingsButton", "ProgressBar"}) {
+        EXPECT_FALSE(IsShown(name)) << name;
+    }
+}
+
 TEST_F(GameplayPanelTest, TheTrailingBarWaitsForTheLastHitAndThenDrains) {
     StartFight();
     const Handle<Health> enemy = Levels().FirstEnemyHealth();
