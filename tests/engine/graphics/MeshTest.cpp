@@ -192,6 +192,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "color": "#12|")", "It.color"},
         {R"("shape": "Box", "radius": 1)", "It.radius"},
         {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
+        {R"("shape": "Cylinder", "endRadius": -0.1)", "It.endRadius"},
         {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}, {"at": [0, 0, 0]}])", "It.path"},
         {R"("shape": "Box", "repeat": {"count": 2000}, "scatter": {"count": 2000})", "more than 20000"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0], [0, 99999]])", "It.outline"},

@@ -7,9 +7,9 @@
 namespace vantor {
 namespace {
 
-/// Letters half as wide as the font size, and capitals half as high.
+/// Letters half as wide as the font size, and capitals half as high; an A before a V is kerned to a quarter.
 struct EvenFont final : IFontMetrics {
-    float Advance(Font, char32_t, char32_t) override { return 0.5f; }
+    float Advance(Font, char32_t letter, char32_t next) override { return letter == 'A' && next == 'V' ? 0.25f : 0.5f; }
     float CapitalHeight(Font) override { return 0.5f; }
 };
 
@@ -84,6 +84,14 @@ TEST_F(TextLayoutTest, AnIconLeadsTheFirstLineAndIsCentredWithIt) {
 
     Arrange("", {100, 100});
     EXPECT_EQ(layout.IconRect().min, Vec2(38, 38));
+}
+
+TEST_F(TextLayoutTest, KernsEachPairOnEveryLine) {
+    EXPECT_EQ(Arrange("AVA\nAV", {100, 100}), U"AVA|AV");
+    const auto glyphs = layout.Glyphs();
+    EXPECT_FLOAT_EQ(glyphs[1].pen.x - glyphs[0].pen.x, 5);
+    EXPECT_FLOAT_EQ(glyphs[2].pen.x - glyphs[1].pen.x, 10);
+    EXPECT_FLOAT_EQ(glyphs[4].pen.x - glyphs[3].pen.x, 5);
 }
 
 TEST_F(TextLayoutTest, BreaksAtBlanksAndLineEnds) {
