@@ -187,6 +187,7 @@ TEST_F(MeshTest, DecalsLieJustOutsideTheSolidThatHoldsThem) {
 
 TEST_F(MeshTest, FaultsNameTheField) {
     WriteAsset("Loop.json", R"({"type": "Mesh", "shapes": {"Again": {"mesh": "Loop"}}})");
+    WriteAsset("Row.json", R"({"type": "Mesh", "shapes": {"Post": {"shape": "Box", "repeat": {"count": 150}}}})");
     const std::pair<const char*, const char*> cases[] = {
         {R"("shape": "Box", "color": "nope")", "\"nope\" of It"},
         {R"("shape": "Box", "color": "#12|")", "It.color"},
@@ -197,6 +198,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "repeat": {"count": 2000}, "scatter": {"count": 2000})", "more than 20000"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0], [0, 99999]])", "It.outline"},
         {R"("mesh": "Loop")", "Again.mesh"},
+        {R"("mesh": "Row", "repeat": {"count": 150})", "more than 20000"},
     };
     for (const auto& [shape, complaint] : cases) {
         EXPECT_THAT([&] { Build(shape); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(complaint))) << shape;

@@ -79,6 +79,20 @@ TEST_F(UIPainterTest, TextIsCentredWithinAnEvenOutline) {
     EXPECT_NEAR(BoundsOf(BLUE).Size().y - BoundsOf(RED).Size().y, 15, 2);
 }
 
+TEST_F(UIPainterTest, TextWithoutAnOutlineOrAShadowShowsNoneOfItsOutlineColour) {
+    Paint(R"({"Word": {"components": {"Text":
+        {"text": "HOH", "size": 300, "color": "#ff0000", "outlineColor": "#0000ff", "outline": 0, "shadow": 0}}}})");
+    std::vector<std::uint8_t> bytes(4 * SIZE.x * SIZE.y);
+    glReadPixels(0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    int red = 0, blue = 0;
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+        red += bytes[i] > 0;
+        blue += bytes[i + 2] > 0;
+    }
+    EXPECT_GT(red, 1000);
+    EXPECT_EQ(blue, 0);
+}
+
 TEST_F(UIPainterTest, ABlurSoftensWhatLiesBehindItAndKeepsItUpright) {
     Paint(R"({"Top": {"components": {"Rect": {"area": [0, 0, 1, 0.5]}, "Image": {"color": "#ff0000"}}},
               "Blur": {"components": {"Rect": {"area": [0, 0, 0.5, 1]}, "BackgroundBlur": {}}}})");
