@@ -122,6 +122,20 @@ TEST_F(MeshTest, ARockIsRoughAndFacetedByDefaultAndOtherSolidsOnlyWhenTold) {
     EXPECT_TRUE(first.min != second.min || first.max != second.max);
 }
 
+TEST_F(MeshTest, AHillIsRoughAboveItsFootAndItsRimStaysRoundOnTheGround) {
+    const Geometry& smooth = Build(R"("shape": "Hill", "size": [4, 1, 4], "noise": 0)");
+    const Geometry& rough = Build(R"("shape": "Hill", "size": [4, 1, 4])");
+    EXPECT_GT(std::abs(rough.bounds.max.y - smooth.bounds.max.y), 0.02f);
+    int rim = 0;
+    for (const Geometry::Vertex& vertex : rough.vertices) {
+        ASSERT_GE(vertex.position.y, -1e-4f);
+        if (vertex.position.y > 1e-4f || glm::length(Vec2(vertex.position.x, vertex.position.z)) < 1) continue;
+        EXPECT_NEAR(glm::length(Vec2(vertex.position.x, vertex.position.z)), 2, 1e-3f);
+        ++rim;
+    }
+    EXPECT_GT(rim, 8);
+}
+
 TEST_F(MeshTest, ChunksHoldEveryTriangleOnceAndWithinTheirBounds) {
     const Geometry& geometry = Resources::Load<Mesh>("meshes/Sampler").GetGeometry();
     ASSERT_GT(geometry.chunks.size(), 4u);
