@@ -83,6 +83,42 @@ TEST_F(SceneRendererTest, ShadowsAreTintedFallAwayFromTheLightAndLeaveWithTheirC
     EXPECT_NEAR(SeenAt({2, 0, 2}).r, 1, CLOSE);
 }
 
+// Coarse shapes and the blur would take the shadow of a thin limb away, so what moves casts one a little wider than
+// itself. The scenery's shadows are only paler, so a thin live shadow gains more over its baked twin than a wide one.
+TEST_F(SceneRendererTest, ALiveShadowIsCastWideEnoughForAThinLimb) {
+    camera.SetLocalTransform({{0.2f, 4, 0}, FromEuler({90, 0, 0})});
+    settings.light.direction = glm::normalize(Vec3(-1, 1, 0));
+    Show(R"("shape": "Plane", "size": [30, 0, 30])", "Receive");
+    // Both cast their shadows round x = 0.2 from out of sight, the live one from nearer as its light stands higher.
+    const auto liveOverBaked = [&](const std::string& shape) {
+        SceneObject& baked = Show(shape + R"(, "position": [-1.8, 2, 0.6])", "Baked");
+        SceneObject& live = Show(shape + R"(, "position": [-0.85, 2, -0.6])", "Live");
+        renderer.Draw(SIZE, false);
+        baked.Destroy();
+        live.Destroy();
+        RunFrames(1);
+        std::vector<std::uint8_t> bytes(4 * SIZE.x * SIZE.y);
+        glReadPixels(0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        // All the darkness on the ground round the shadow at z.
+        const auto around = [&](float z) {
+            const glm::ivec2 corner = camera.Get<Camera>()->WorldToScreenPoint({-0.35f, 0, z + 0.55f});
+            const glm::ivec2 end = camera.Get<Camera>()->WorldToScreenPoint({0.75f, 0, z - 0.55f});
+            float sum = 0;
+            for (int y = std::min(corner.y, end.y); y < std::max(corner.y, end.y); ++y) {
+                for (int x = std::min(corner.x, end.x); x < std::max(corner.x, end.x); ++x) {
+                    sum += 1 - bytes[4 * ((SIZE.y - 1 - y) * SIZE.x + x)] / 255.0f;
+                }
+            }
+            return sum;
+        };
+        return around(-0.6f) / around(0.6f);
+    };
+    const float wide = liveOverBaked(R"("shape": "Ellipsoid", "size": [0.8, 0.05, 0.8])");
+    const float thin =
+        liveOverBaked(R"("shape": "Capsule", "from": [-0.25, 0, -0.25], "to": [0.25, 0, 0.25], "radius": 0.05)");
+    EXPECT_GT(thin, 1.25f * wide) << thin << " " << wide;
+}
+
 TEST_F(SceneRendererTest, LinesAndTopParticlesShowThroughMeshesAndOtherParticlesDoNot) {
     Show(R"("shape": "Box", "size": [9, 9, 1], "position": [0, 0, -2], "color": "#000000")");
     Spawn(R"({"components": {"LineRenderer": {"positions": [[-2, 2, 0], [2, 2, 0]], "width": 1}}})");
