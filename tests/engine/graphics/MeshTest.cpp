@@ -136,6 +136,15 @@ TEST_F(MeshTest, AHillIsRoughAboveItsFootAndItsRimStaysRoundOnTheGround) {
     EXPECT_GT(rim, 8);
 }
 
+TEST_F(MeshTest, APillarTurnedWithinThePictureKeepsAFacetTowardsTheCamera) {
+    for (const char* axis : {"[0, 2, 0]", "[2, 0, 0]", "[-2, 0, 0]", "[1.4, 1.4, 0]", "[2, -0.1, 0]"}) {
+        SCOPED_TRACE(axis);
+        const Geometry& pillar = Build(R"("shape": "Cylinder", "sides": 6, "to": )" + std::string(axis));
+        EXPECT_NEAR(pillar.bounds.min.z, -0.5f * std::cos(PI / 6), 1e-4f);
+        EXPECT_NEAR(pillar.bounds.max.z, 0.5f * std::cos(PI / 6), 1e-4f);
+    }
+}
+
 TEST_F(MeshTest, ChunksHoldEveryTriangleOnceAndWithinTheirBounds) {
     const Geometry& geometry = Resources::Load<Mesh>("meshes/Sampler").GetGeometry();
     ASSERT_GT(geometry.chunks.size(), 4u);
