@@ -65,6 +65,17 @@ TEST_F(ParticleSystemTest, PlayStopAndClearReachTheChildren) {
     EXPECT_TRUE(child.IsEmitting());
 }
 
+TEST_F(ParticleSystemTest, ARunThatHasEndedPlaysAgainInFull) {
+    ParticleSystem& system = Make(R"("duration": 0.5, "lifetime": [5, 5], "playOnEnable": false,
+                                     "bursts": [{"count": 3}, {"time": 0.25, "count": 2}])");
+    for (const std::size_t emitted : {5u, 10u}) {
+        system.Play();
+        RunSeconds(1);
+        EXPECT_FALSE(system.IsEmitting());
+        EXPECT_EQ(system.Particles().size(), emitted);
+    }
+}
+
 TEST_F(ParticleSystemTest, WaitsOutAPauseAndLeavesTheGamesGeneratorAlone) {
     RandomGenerator untouched = engine->Generator();
     Time::SetScale(0);
