@@ -122,5 +122,16 @@ TEST(BitmapTest, ReadsAPictureInAnyLayoutOfChannels) {
     }
 }
 
+TEST_F(UIPainterTest, ABlurTakesInTheWholeScreenAfterAClippedWindow) {
+    Paint(R"({"Top": {"components": {"Rect": {"area": [0, 0, 1, 0.5]}, "Image": {"color": "#ff0000"}}},
+              "Window": {
+                  "components": {"Rect": {"anchor": "BottomRight", "size": [200, 200]}, "ScrollRect": {"content": "Content"}},
+                  "children": {"Content": {"components": {"Rect": {"size": [4000, 4000]}, "Image": {"color": "#0000ff"}}}}},
+              "Blur": {"components": {"BackgroundBlur": {}}}})");
+    EXPECT_GT(PixelAt(60, 20).r, 250);
+    EXPECT_GT(PixelAt(240, 460).b, 250);
+    EXPECT_NEAR(PixelAt(60, 241).r, 100, 50);
+}
+
 }  // namespace
 }  // namespace vantor
