@@ -138,6 +138,13 @@ TEST_F(AssetsTest, AHeldSceneWaitsAndThenReplacesAllThatIsNotKept) {
     EXPECT_TRUE(World::Current().Find("Red")->Get<Boxer>()->knewRival);
 }
 
+// As the asset tool checks each file, whatever kind it is.
+TEST_F(AssetsTest, TheCheckOfAFileFindsTheFaultsOfAScene) {
+    WriteAsset("scenes/Ring.json", R"({"type": "Scene", "children": {"A": {"extends": "Pair", "active": 1}}})");
+    EXPECT_THAT([] { Resources::Current().Check("scenes/Ring"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("scenes/Ring.json: children.A.active: must be true")));
+}
+
 TEST_F(AssetsTest, ABrokenSceneFailsTheEngineWithOneError) {
     WriteAsset("scenes/Ring.json", R"({"type": "Scene", "children": {"A": {"active": 1}}})");
     Scenes::Current().Load("Ring");
