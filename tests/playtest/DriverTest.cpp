@@ -58,6 +58,45 @@ TEST(DriverTest, EachFrameIsToldBeforeItRunsAndAfter) {
     EXPECT_EQ(told, fmt::format("<{}{}><{}{}>", first, first + 1, first + 1, first + 2));
 }
 
+/// Each command that checks the game, on a line that holds and on one that does not, from the splash to the menu: a
+/// check that let everything pass, or nothing, fails here.
+TEST(DriverTest, EachCheckPassesWhatHoldsAndFailsWhatDoesNot) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"saved-level 1", "there is no campaign"},  // the splash has none
+        {"include tests/playtests/steps/splash_to_menu.steps", nullptr},
+        {"until shown MainMenu 0", nullptr},
+        {"until shown LevelComplete 1", "not so after 1 s"},
+        {"until gone LevelComplete 0", nullptr},
+        {"until gone MainMenu 1", "not so after 1 s"},
+        {"stored TutorialComplete 1", nullptr},
+        {"stored TutorialComplete 0", "it is 1"},
+        {"stored NoSuchPreference 0", "there is no such preference"},
+        {"preference Share 0.5\nstored Share 0.5", nullptr},
+        {"stored Share 1", "it is 0.5"},
+        {"saved-level 1", nullptr},
+        {"saved-level 2", "it is level 1"},
+        // The second level of the third world, after two of five levels each.
+        {"preference SavedWorldIndex 2\npreference SavedLevelIndex 1\nsaved-level 12", nullptr},
+        {"saved-level 11", "it is level 12"},
+    };
+    Driver driver({.video = Video::Off});
+    for (const auto& [script, complaint] : cases) {
+        SCOPED_TRACE(script);
+        const std::string commands = script;
+        if (!complaint) {
+            EXPECT_NO_THROW(Play(driver, commands));
+        } else {
+            EXPECT_THAT([&] { Play(driver, commands); }, ThrowsMessage<PlaytestFailure>(HasSubstr(complaint)));
+        }
+    }
+
+    // A preference keeps the kind that its value has.
+    Play(driver, "preference Count 7\npreference Share 0.25\npreference Greeting \"good day\"");
+    EXPECT_EQ(Prefs().GetInt("Count"), 7);
+    EXPECT_EQ(Prefs().GetFloat("Share"), 0.25f);
+    EXPECT_EQ(Prefs().GetString("Greeting"), "good day");
+}
+
 TEST(DriverTest, AnErrorOfTheGameFailsTheRunButOneOfTheServicesDoesNot) {
     Driver driver({.video = Video::Off});
     Log::Write(LogLevel::Error, "no fill", LogChannel::Services);
