@@ -38,6 +38,11 @@ TEST(DriverTest, AFailureNamesTheLineAndTheReason) {
         {"wait 1 2", "unexpected '2'"},
         {"tap \"No such thing\"", "nothing of that name is shown"},
         {"until log \"Session Count\"\nuntil log \"Session Count\" 1", "test:2: "},
+        {"wait", "an argument is missing"},
+        {"tap \"Fight", "a quote is not closed"},
+        {"bot maybe", "expected on or off, not 'maybe'"},
+        {"stroke \"Right Hand\" 0.3 1", "expected X,Y, not '1'"},
+        {"include no_such.steps", "cannot read no_such.steps"},
     };
     Driver driver({.video = Video::Off});
     for (const auto& [script, complaint] : cases) {
