@@ -43,6 +43,7 @@ TEST(DriverTest, AFailureNamesTheLineAndTheReason) {
         {"bot maybe", "expected on or off, not 'maybe'"},
         {"stroke \"Right Hand\" 0.3 1", "expected X,Y, not '1'"},
         {"include no_such.steps", "cannot read no_such.steps"},
+        {"repeat twice steps/win_fight.steps", "expected levels or worlds, not 'twice'"},
     };
     Driver driver({.video = Video::Off});
     for (const auto& [script, complaint] : cases) {
