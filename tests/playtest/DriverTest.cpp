@@ -44,6 +44,8 @@ TEST(DriverTest, AFailureNamesTheLineAndTheReason) {
         {"stroke \"Right Hand\" 0.3 1", "expected X,Y, not '1'"},
         {"include no_such.steps", "cannot read no_such.steps"},
         {"repeat twice steps/win_fight.steps", "expected levels or worlds, not 'twice'"},
+        {"until soon MainMenu", "expected shown, gone or log, not 'soon'"},
+        {"stroke \"Right Hand\" 0.3 1,1", "no player with such a limb is shown"},
     };
     Driver driver({.video = Video::Off});
     for (const auto& [script, complaint] : cases) {
