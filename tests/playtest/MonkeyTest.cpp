@@ -3,9 +3,10 @@
 #include <functional>
 
 #include "battle/fighter/Health.h"
-#include "engine/core/AppState.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "monetization/MonetizationPreferences.h"
+#include "monetization/internet/InternetPanelObject.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Monkey.h"
 
@@ -32,24 +33,6 @@ TEST(MonkeyTest, ASeedRepeatsItsRunWhichEndsInARunningFight) {
     EXPECT_NE(log, run(6));
 }
 
-/// A restart is the rarest of its habits, and a minute of play brings one with most seeds.
-TEST(MonkeyTest, NowAndThenItRestartsTheGame) {
-    struct Counted {
-        bool counted = false;
-    };
-    int restarts = 0;
-    for (std::uint64_t seed = 1; seed <= 5 && restarts == 0; ++seed) {
-        Driver driver({.video = Video::Off});
-        const Tracked listener;
-        driver.AfterFrame.Subscribe(&listener, [&] {
-            if (!std::exchange(AppState<Counted>().counted, true)) ++restarts;
-        });
-        Monkey(driver, seed).Play(60);
-        --restarts;  // the first start
-    }
-    EXPECT_GT(restarts, 0);
-}
-
 /// Only its double taps bring two clicks in one frame, and a minute of play brings some with most seeds.
 TEST(MonkeyTest, NowAndThenItTapsTwiceInOneFrame) {
     bool tappedTwice = false;
@@ -70,6 +53,34 @@ TEST(MonkeyTest, NowAndThenItTapsTwiceInOneFrame) {
         Monkey(driver, seed).Play(60);
     }
     EXPECT_TRUE(tappedTwice);
+}
+
+/// What the monkey is there for, each seen from the game's side: in a few minutes it restarts the game, leaves it in
+/// the background, once for days, takes the connection away for spells that the game notices and that end by
+/// themselves, and wins now and then.
+TEST(MonkeyTest, RestartsGoesAwayForDaysGoesOfflineAndWinsInAFewMinutes) {
+    constexpr float LONGEST_OFFLINE = 10;  // seconds of frames: a spell offline is one of seconds
+    Driver driver({.video = Video::Off});
+    const std::int64_t firstDay = Service<IClock>().LocalNow().DayNumber();
+    bool wasAway = false;
+    bool sawNoConnection = false;
+    float offline = 0;
+    float longestOffline = 0;
+    const Tracked listener;
+    driver.BeforeFrame.Subscribe(&listener, [&] {
+        wasAway = wasAway || Engine::Current().IsInBackground();
+        sawNoConnection = sawNoConnection || World::Current().FindFirst<InternetPanelObject>();
+        offline = driver.GetGame().Device().IsNetworkReachable() ? 0 : offline + Driver::FRAME;
+        longestOffline = std::max(longestOffline, offline);
+    });
+    Monkey(driver, 1).Play(FEW_MINUTES);
+
+    EXPECT_GT(MonetizationPreferences::SessionCount.Get(), 1);
+    EXPECT_TRUE(wasAway);
+    EXPECT_GT(Service<IClock>().LocalNow().DayNumber(), firstDay);
+    EXPECT_TRUE(sawNoConnection);
+    EXPECT_LT(longestOffline, LONGEST_OFFLINE);
+    EXPECT_GT(MonetizationPreferences::TotalLevelsCompleted.Get(), 0);
 }
 
 /// Each spoils the game on every frame, and the monkey must fail within minutes, long before its play is over.
