@@ -72,6 +72,10 @@ TEST(RefereeTest, CallsEachFoulAfterAFairStart) {
     } cases[] = {
         {SHOP, [&] { coins()->Spend(100); }, "coins were spent and no fighter came"},
         {FIGHT, [&] { coins()->Add(100); }, "coins were paid without a win or a video"},
+        // An advertisement that holds the game but pays nothing: the one shown on coming back to it.
+        {std::string(FIGHT) +
+             "background\nwait 1\nforeground\nuntil shown AdClose 5\ntap AdClose\nuntil gone AdClose 5",
+         [&] { coins()->Add(100); }, "coins were paid without a win or a video"},
         {std::string(MENU) + "tap DailyRewardButton\ntap ClaimButton\nuntil shown \"Come Back Tomorrow\" 0",
          [&] { coins()->Add(250); }, "the daily reward was paid twice in a day"},
         {std::string(FIGHT) + "include steps/win_fight.steps",
