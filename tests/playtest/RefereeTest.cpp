@@ -65,6 +65,9 @@ TEST(RefereeTest, CallsEachFoulAfterAFairStart) {
         until log "Player swapped to 'Rocco'" 1
         tap CloseButton)";
     const auto coins = [] { return PlayerCurrencyService::Instance(); };
+    const auto passALevel = [] {
+        MonetizationPreferences::TotalLevelsCompleted.Set(MonetizationPreferences::TotalLevelsCompleted.Get() + 1);
+    };
     const struct {
         std::string commands;
         std::function<void()> breakRule;
@@ -81,11 +84,9 @@ TEST(RefereeTest, CallsEachFoulAfterAFairStart) {
         {std::string(FIGHT) + "include steps/win_fight.steps",
          [] { LevelManager::Instance()->OnLevelComplete.Raise(LevelManager::Instance()->CurrentLevel()); },
          "a level was won twice"},
-        {FIGHT,
-         [] {
-             MonetizationPreferences::TotalLevelsCompleted.Set(MonetizationPreferences::TotalLevelsCompleted.Get() + 1);
-         },
-         "a level was passed without a win"},
+        {FIGHT, passALevel, "a level was passed without a win"},
+        // Once for the win, and then again.
+        {std::string(FIGHT) + "include steps/win_fight.steps\nwait 1", passALevel, "a level was passed without a win"},
         {std::string(FIGHT) + "tap SettingsButton\nuntil shown Paused 0\nwait 2", [] { Time::SetScale(1); },
          "time runs behind a panel that should hold it"},
         {MENU, [] { Time::SetFixedStep(0); }, "time or physics stays stopped or slow with no panel in front"},
