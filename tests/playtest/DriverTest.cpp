@@ -31,6 +31,20 @@ TEST(DriverTest, TheWholeGameRepeatsItselfForOneSeedWithOrWithoutVideo) {
     EXPECT_NE(log, run(8, Video::Off));
 }
 
+/// Whoever plays alongside a script hears of each frame before it runs, and whoever measures it once it has run.
+TEST(DriverTest, EachFrameIsAnnouncedBeforeItRunsAndOnceItHasRun) {
+    Driver driver({.video = Video::Off});
+    std::vector<std::pair<std::string, std::uint64_t>> heard;
+    const Tracked listener;
+    driver.BeforeFrame.Subscribe(&listener, [&] { heard.emplace_back("before", Time::FrameCount()); });
+    driver.AfterFrame.Subscribe(&listener, [&] { heard.emplace_back("after", Time::FrameCount()); });
+    const std::uint64_t first = Time::FrameCount();
+    driver.Wait(2 * Driver::FRAME);
+    const std::vector<std::pair<std::string, std::uint64_t>> expected{
+        {"before", first}, {"after", first + 1}, {"before", first + 1}, {"after", first + 2}};
+    EXPECT_EQ(heard, expected);
+}
+
 TEST(DriverTest, AFailureNamesTheLineAndTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"# a comment\n\njump", "test:3: jump: unknown command"},
