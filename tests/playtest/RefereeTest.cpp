@@ -81,7 +81,8 @@ TEST(RefereeTest, CallsEachFoulAfterAFairStart) {
          [&] { coins()->Add(100); }, "coins were paid without a win or a video"},
         {std::string(MENU) + "tap DailyRewardButton\ntap ClaimButton\nuntil shown \"Come Back Tomorrow\" 0",
          [&] { coins()->Add(250); }, "the daily reward was paid twice in a day"},
-        {std::string(FIGHT) + "include steps/win_fight.steps",
+        // With the purse full, the win's payment leaves the balance as it was, and is fair all the same.
+        {std::string("preference PlayerCoins 2147483647\n") + FIGHT + "include steps/win_fight.steps\nwait 1",
          [] { LevelManager::Instance()->OnLevelComplete.Raise(LevelManager::Instance()->CurrentLevel()); },
          "a level was won twice"},
         {FIGHT, passALevel, "a level was passed without a win"},
