@@ -1,6 +1,8 @@
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "playtest/Script.h"
@@ -43,6 +45,21 @@ TEST(DriverTest, EachFrameIsAnnouncedBeforeItRunsAndOnceItHasRun) {
     const std::vector<std::pair<std::string, std::uint64_t>> expected{
         {"before", first}, {"after", first + 1}, {"before", first + 1}, {"after", first + 2}};
     EXPECT_EQ(heard, expected);
+}
+
+/// With video, each frame is drawn to the screen; for stills, none is until a screenshot asks for one.
+TEST(DriverTest, VideoDrawsEachFrameAndStillsOnlyWhatAScreenshotNeeds) {
+    const glm::ivec2 size{90, 160};
+    for (const Video video : {Video::ScreenshotsOnly, Video::EveryFrame}) {  // stills first, on a screen never drawn
+        SCOPED_TRACE(video == Video::EveryFrame ? "video" : "stills");
+        Driver driver({.size = size, .video = video});
+        driver.Wait(1);
+        std::vector<std::uint32_t> screen(static_cast<std::size_t>(size.x * size.y));  // RGBA
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, screen.data());
+        const bool isBlank = std::ranges::all_of(screen, [&](std::uint32_t pixel) { return pixel == screen.front(); });
+        EXPECT_EQ(isBlank, video == Video::ScreenshotsOnly) << std::hex << screen.front();
+    }
 }
 
 TEST(DriverTest, AFailureNamesTheLineAndTheReason) {
