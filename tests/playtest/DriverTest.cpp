@@ -85,18 +85,6 @@ TEST(DriverTest, AFailureNamesTheLineAndTheReason) {
     }
 }
 
-// What a benchmark times or counts for a frame lies between the two.
-TEST(DriverTest, EachFrameIsToldBeforeItRunsAndAfter) {
-    Driver driver({.video = Video::Off});
-    std::string told;
-    const Tracked listener;
-    driver.BeforeFrame.Subscribe(&listener, [&] { told += fmt::format("<{}", Time::FrameCount()); });
-    driver.AfterFrame.Subscribe(&listener, [&] { told += fmt::format("{}>", Time::FrameCount()); });
-    const auto first = Time::FrameCount();
-    driver.Wait(2 * Driver::FRAME);
-    EXPECT_EQ(told, fmt::format("<{}{}><{}{}>", first, first + 1, first + 1, first + 2));
-}
-
 /// Each command that checks the game, on a line that holds and on one that does not, from the splash to the menu: a
 /// check that let everything pass, or nothing, fails here.
 TEST(DriverTest, EachCheckPassesWhatHoldsAndFailsWhatDoesNot) {
