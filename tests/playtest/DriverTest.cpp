@@ -124,6 +124,17 @@ TEST(DriverTest, EachCheckPassesWhatHoldsAndFailsWhatDoesNot) {
     EXPECT_EQ(Prefs().GetString("Greeting"), "good day");
 }
 
+// So a benchmark's frame times hold the frame's drawing, and not the one before.
+TEST(DriverTest, ADrawnFrameIsFinishedWhenItsStepReturns) {
+    Driver driver({.size{270, 480}, .video = Video::EveryFrame});
+    for (int frame = 0; frame < 10; ++frame) {
+        driver.Step();
+        GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        EXPECT_EQ(glClientWaitSync(drawn, 0, 0), GL_ALREADY_SIGNALED) << "frame " << frame;
+        glDeleteSync(drawn);
+    }
+}
+
 TEST(DriverTest, AnErrorOfTheGameFailsTheRunButOneOfTheServicesDoesNot) {
     Driver driver({.video = Video::Off});
     Log::Write(LogLevel::Error, "no fill", LogChannel::Services);
