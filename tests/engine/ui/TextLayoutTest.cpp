@@ -98,6 +98,7 @@ TEST_F(TextLayoutTest, BreaksAtBlanksAndLineEnds) {
     style.wrap = true;
     style.shrink = false;
     EXPECT_EQ(Arrange("aa bb cc d\nee toolongword f", {55, 500}), U"aabb|ccd|ee|toolongword|f");
+    EXPECT_EQ(Arrange("\ntoolongword f", {55, 500}), U"toolongword|f");
     EXPECT_EQ(Arrange("", {55, 500}), U"");
 }
 
