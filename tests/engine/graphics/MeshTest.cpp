@@ -216,6 +216,8 @@ TEST_F(MeshTest, FaultsNameTheField) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("shape": "Box", "color": "nope")", "\"nope\" of It"},
         {R"("shape": "Box", "color": "#12|")", "It.color"},
+        {R"("shape": "Box", "color": "#FFFFFF|")", "It.color"},
+        {R"("shape": "Box", "color": "")", "It.color"},
         {R"("shape": "Box", "radius": 1)", "It.radius"},
         {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
         {R"("shape": "Cylinder", "endRadius": -0.1)", "It.endRadius"},
