@@ -65,5 +65,16 @@ TEST_F(EnvironmentTest, HeightFogHandsItsMaterialItsLookAndTheNearPlanesCornersA
     EXPECT_EQ(fog.OnRenderImage(), nullptr);
 }
 
+// A level look from above the fog meets it only below the horizon, and from within everywhere.
+TEST_F(EnvironmentTest, HeightFogCoversTheScreenBelowTheHorizonFromAboveAndAllOfItFromWithin) {
+    Screen::SetSize({200, 100});
+    SceneObject& camera = Spawn(R"({"position": [1, 2, 3], "components": {"Camera": {"fieldOfView": 60},
+        "VerticalFogEffect": {"fogMaterial": "materials/VerticalFog", "fogEndHeight": -0.6, "fogDensity": 0.4}}})");
+    auto& fog = *camera.Get<VerticalFogEffect>();
+    EXPECT_FLOAT_EQ(fog.Reach(), 0.5f);
+    fog.fogEndHeight = 2.5f;
+    EXPECT_EQ(fog.Reach(), 1);
+}
+
 }  // namespace
 }  // namespace vantor
