@@ -92,6 +92,20 @@ TEST_F(LevelManagerTest, ALaterWaveKeepsClearOfAPlayerOnItsSpawnPoint) {
     EXPECT_GT(std::abs(levels->FirstEnemyHealth()->Object().Position().x - player.Position().x), 2);
 }
 
+TEST_F(LevelManagerTest, AFoeWhosePointIsMissingStandsOnTheFirstOrInTheMiddleWhenThereIsNone) {
+    const std::pair<const char*, Vec3> cases[] = {{"SpawnPoints", Vec3(2, 0, 0)}, {"NoPoints", Vec3(0)}};
+    for (const auto& [registry, expected] : cases) {
+        WriteAsset("scenes/Astray.json", fmt::format(R"({{"extends": "scenes/Campaign", "patch": {{
+            "MenuAim": {{"children": {{"NoPoints": {{"components": {{"SpawnPointRegistry": {{}}}}}}}}}},
+            "Levels": {{"components": {{"LevelManager": {{"_spawnRegistry": "{}",
+                "_worlds": [{{"Levels": [{{"Enemies": [{{"EnemyPrefab": "fighters/Enemy", "SpawnPointName": "Nowhere"}}]}}]}}]}}}}}}}}}})",
+                                                     registry));
+        Open("Astray");
+        ASSERT_TRUE(levels->FirstEnemyHealth()) << registry;
+        EXPECT_EQ(levels->FirstEnemyHealth()->Object().Position(), expected) << registry;
+    }
+}
+
 TEST_F(LevelManagerTest, ALevelsOwnBoundsHoldItsFightersInPlaceOfTheirOwn) {
     WriteAsset("scenes/Fenced.json", R"({"extends": "scenes/Campaign", "patch": {"Levels": {"components": {
         "LevelManager": {"_worlds": [{"Levels": [{"OverrideMovementBounds": true,
