@@ -239,6 +239,19 @@ TEST_F(AdsTest, ABannerAskedForTwiceAfterAFailureIsRequestedOnce) {
     EXPECT_TRUE(Logged("[Applovin] BANNER IS ALREADY LOADING"));
 }
 
+TEST_F(AdsTest, ABannerThatFailedToLoadIsAskedForAgainByTheNextScreen) {
+    settings.fill = 0;
+    LaunchPastTheGates(0);
+    Ads::ShowBanner();
+    RunSeconds(2);
+    EXPECT_FALSE(IsShown("AdBanner"));
+
+    services->MobileAds().SetFill(1);
+    Ads::ShowBanner();
+    RunSeconds(2);
+    EXPECT_TRUE(IsShown("AdBanner"));
+}
+
 TEST_F(AdsTest, TestModeSwapsTheSecondNetworksUnits) {
     WriteAsset("Configurations/AdUnitsSettings.json", R"({"type": "AdUnitsConfiguration", "TestAds": true,
         "Applovin": {"AdUnitsInfo": [{"AdType": "Rewarded"}, {"AdType": "Rewarded", "AdUnitId": "shadowed"}]}})");
