@@ -142,6 +142,15 @@ TEST_P(EitherNetworkTest, OneBannerShowsAndMovesAndAnAppOpenAdTakesItsPlace) {
     EXPECT_FALSE(IsShown("AdBanner"));
 }
 
+TEST_P(EitherNetworkTest, EachReturnAfterTheGapBringsAnotherAppOpenAd) {
+    for (int shown = 1; shown <= 3; ++shown) {
+        RunSeconds(10.5f);
+        LeaveAndReturn();
+        WatchAndCloseAd();
+        EXPECT_EQ(CountCalls(Serving(), "Show"), shown);
+    }
+}
+
 TEST_F(AdsTest, InterstitialsWaitForTheLevelGateTheFirstPauseAndTheRemoteSwitch) {
     LaunchWithAds();
     MonetizationPreferences::TotalLevelsCompleted.Set(4);
