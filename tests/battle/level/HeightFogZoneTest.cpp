@@ -15,13 +15,16 @@ protected:
 };
 
 TEST_F(HeightFogZoneTest, FogsTheCameraOnlyWhileAMistyArenaIsShown) {
-    SceneObject& first = Spawn(R"({"components": {"HeightFogZone": {"_density": 0.5, "_endHeight": -1}}})");
+    SceneObject& first = Spawn(R"({"components": {"HeightFogZone": {
+        "_color": "#336699", "_startHeight": -4, "_endHeight": -1, "_density": 0.5}}})");
     RunFrames(1);
     Spawn(R"({"extends": "scenes/CameraRig"})");
     const auto effect = Camera::Main()->Sibling<VerticalFogEffect>();
     RunFrames(1);
     EXPECT_EQ(effect->fogDensity, 0.5f);
     EXPECT_EQ(effect->fogEndHeight, -1);
+    EXPECT_EQ(effect->fogStartHeight, -4);
+    EXPECT_EQ(effect->fogColor, *Color::Parse("#336699"));
 
     first.Destroy();
     SceneObject& second = Spawn(R"({"extends": "arenas/Glacier"})");
