@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/assets/Resources.h"
@@ -208,6 +209,37 @@ TEST_F(MeshTest, DecalsLieJustOutsideTheSolidThatHoldsThem) {
         }
     }
     EXPECT_TRUE(Build(R"("shape": "Decal")").vertices.empty());
+}
+
+// Its side closes the gap between its top and the host, so that only the edge on the host is left open.
+TEST_F(MeshTest, ARaisedDecalsRimReachesDownToTheHostAllRound) {
+    const std::string ball = R"("shape": "Ellipsoid", "position": [0, 2, 0], "size": [0.6, 0.6, 0.6])";
+    const std::size_t bare = Build(ball).vertices.size();
+    const Geometry& geometry = Build(ball + R"(, "shapes": {"Patch": {"shape": "Decal", "raise": 0.02,
+        "outline": [[-40, -20], [40, -20], [40, 20], [-40, 20]]}})");
+    using Place = std::array<long, 3>;
+    const auto placeOf = [&](std::uint32_t index) {
+        const Vec3 position = geometry.vertices[index].position * 1e4f;
+        return Place{std::lround(position.x), std::lround(position.y), std::lround(position.z)};
+    };
+    std::map<std::pair<Place, Place>, int> uses;
+    for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+        if (geometry.indices[i] < bare) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Place a = placeOf(geometry.indices[i + k]);
+            const Place b = placeOf(geometry.indices[i + (k + 1) % 3]);
+            ++uses[std::minmax(a, b)];
+        }
+    }
+    int open = 0;
+    for (const auto& [edge, count] : uses) {
+        if (count != 1) continue;
+        ++open;
+        for (const Place& end : {edge.first, edge.second}) {
+            EXPECT_LT(glm::distance(Vec3(end[0], end[1], end[2]) / 1e4f, Vec3(0, 2, 0)), 0.305f);
+        }
+    }
+    EXPECT_GT(open, 0);
 }
 
 TEST_F(MeshTest, FaultsNameTheField) {
