@@ -77,6 +77,7 @@ TEST(DriverTest, AFailureNamesTheLineAndTheReason) {
         {"repeat twice steps/win_fight.steps", "expected levels or worlds, not 'twice'"},
         {"until soon MainMenu", "expected shown, gone or log, not 'soon'"},
         {"stroke \"Right Hand\" 0.3 1,1", "no player with such a limb is shown"},
+        {"reach-fight\npreference SavedWorldIndex 9\nsaved-level 1", "test:3: saved-level 1: it is level 26"},
     };
     Driver driver({.video = Video::Off});
     for (const auto& [script, complaint] : cases) {
