@@ -1,0 +1,26 @@
+#include "platform/gl/ShaderProgram.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Guard.h"
+#include "platform/Window.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+class ShaderProgramTest : public EngineTest {
+protected:
+    Window window{glm::ivec2(16, 16)};
+};
+
+// So that a modder is sent to the line that is wrong, and not to one near it.
+TEST_F(ShaderProgramTest, AComplaintNamesTheLineOfTheFileAfterAnInclude) {
+    WriteAsset("shaders/Part.glsl", "uniform float uPart;\nuniform float uOther;\n");
+    WriteAsset("shaders/Broken.glsl", "#include \"Part.glsl\"\n\nfloat broken = ;\n");
+    EXPECT_THAT([] { ShaderProgram("shaders/Broken.glsl", ""); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("0:3(")));
+}
+
+}  // namespace
+}  // namespace vantor
