@@ -68,6 +68,8 @@ TEST_F(UILayoutTest, AGridWrapsAndGrows) {
     EXPECT_EQ(EdgesOf("B"), (Edges{160, 5, 260, 85}));
     EXPECT_EQ(EdgesOf("C"), (Edges{50, 105, 150, 185}));
     EXPECT_EQ(EdgesOf("Grid"), (Edges{0, 0, 310, 190}));
+    EXPECT_THAT([&] { SpawnCanvas(R"({"Flat": {"components": {"Rect": {}, "GridLayout": {"columns": 0}}}})"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("columns")));
 }
 
 TEST_F(UILayoutTest, ATransitionMovesThePictureOnRealTimeAndLeavesThePlace) {
