@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "platform/Window.h"
@@ -27,6 +28,10 @@ protected:
 
     void Paint(const std::string& children) {
         Spawn(R"({"components": {"Canvas": {}}, "children": )" + children + "}");
+        Repaint();
+    }
+
+    void Repaint() {
         RenderTarget::BindWindow(SIZE);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -91,6 +96,22 @@ TEST_F(UIPainterTest, TextWithoutAnOutlineOrAShadowShowsNoneOfItsOutlineColour) 
     }
     EXPECT_GT(red, 1000);
     EXPECT_EQ(blue, 0);
+}
+
+// The pictures of another scale are made afresh, the letters' as well as the images'.
+TEST_F(UIPainterTest, TextIsWholeAgainAfterTheScreenChangesSizeAndBack) {
+    const auto screen = [] {
+        std::vector<std::uint8_t> pixels(4 * SIZE.x * SIZE.y);
+        glReadPixels(0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    Paint(R"({"Word": {"components": {"Text": {"text": "HOH", "size": 300, "color": "#ff0000", "shadow": 0}}}})");
+    const auto first = screen();
+    for (const glm::ivec2 size : {SIZE * 2, SIZE}) {
+        Screen::SetSize(size);
+        Repaint();
+    }
+    EXPECT_TRUE(screen() == first);
 }
 
 TEST_F(UIPainterTest, ABlurSoftensWhatLiesBehindItAndKeepsItUpright) {
