@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <tuple>
 
 #include "battle/DuelFixture.h"
 #include "battle/enemy/CombatantSpacing.h"
@@ -18,8 +19,11 @@ namespace {
 using MovementTest = DuelFixture;
 
 TEST_F(MovementTest, AFallEndsWithTheFeetOnTheFloorAndOnlyALongOneIsAnimated) {
-    for (const auto& [height, animated] : {std::pair(0.5f, false), std::pair(3.0f, true)}) {
-        StartDuel();
+    // A fighter without a state for falling falls all the same.
+    const std::tuple<float, const char*, bool> cases[] = {
+        {0.5f, "{}", false}, {3.0f, "{}", true}, {3.0f, R"({"GravityFaller": {"_fallStateName": ""}})", false}};
+    for (const auto& [height, player, animated] : cases) {
+        StartDuel(-1.6f, 1.6f, player);
         std::vector<float> drops;
         Player<GravityFaller>().OnLanded.Subscribe(this, [&](float drop) { drops.push_back(drop); });
         Player().SetPosition({-1.6f, height, 0});
