@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/camera/Camera.h"
@@ -132,6 +134,20 @@ TEST_F(SceneRendererTest, LinesAndTopParticlesShowThroughMeshesAndOtherParticles
     EXPECT_NEAR(SeenAt({0, 2, 0}).r, 1, CLOSE);
     EXPECT_NEAR(SeenAt({2, 0, 0}).r, 1, CLOSE);
     EXPECT_NEAR(SeenAt({-2, 0, 0}).r, 0, CLOSE);
+}
+
+TEST_F(SceneRendererTest, GizmosOutlineWhereTheirObjectsAreNowAndNotWhereTheyWere) {
+    SceneObject& box = Spawn(R"({"position": [-2, 0, 0], "components": {"BoxCollider": {}}})");
+    const auto outlined = [&] {
+        renderer.Draw(SIZE, true);
+        std::vector<std::uint32_t> pixels(SIZE.x * SIZE.y);
+        glReadPixels(0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return std::ranges::count_if(pixels, [&](std::uint32_t pixel) { return pixel != pixels[0]; });
+    };
+    const auto first = outlined();
+    EXPECT_GT(first, 50);
+    box.SetPosition({2, 0, 0});
+    EXPECT_NEAR(outlined(), first, first / 10);
 }
 
 TEST_F(SceneRendererTest, ImageEffectsChainAndReadDepth) {
