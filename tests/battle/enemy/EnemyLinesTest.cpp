@@ -70,6 +70,9 @@ TEST_F(EnemyLinesTest, TheLotteryFollowsTheSituationAndTheWeights) {
     EXPECT_NEAR(shares[Oval], 5.65 / 15.4, 0.015);
     EXPECT_NEAR(shares[UpperCut], 2.65 / 15.4, 0.015);
     EXPECT_NEAR(shares[SineWave], 2.15 / 15.4, 0.015);
+    shares = Shares(1, true, 0.3f);
+    EXPECT_NEAR(shares[Oval], 4.15 / 13.4, 0.015) << "as in the optimal rule, 0.3 of its health is not yet low";
+    EXPECT_NEAR(shares[UpperCut], 3.15 / 13.4, 0.015);
 
     difficulty.OvalWeight = 0;
     difficulty.VerticalWeight = -1;
