@@ -146,6 +146,18 @@ TEST_F(PhysicsTest, APushedBodyMovesEveryFrameAndComesToRestOnTheFloor) {
     EXPECT_EQ(box.Position(), UP * 3.0f);
 }
 
+TEST_F(PhysicsTest, ABodySlidingOnTheFloorIsHeldByTheFloorsGrip) {
+    Floor();
+    SceneObject& box = Spawn(R"({"position": [0, 0.5, 0], "components": {
+        "BoxCollider": {}, "RigidBody": {"mass": 2, "linearDamping": 0}}})");
+    RunSeconds(0.5f);
+    box.Get<RigidBody>()->AddImpulse(RIGHT * 6.0f);
+    RunSeconds(2);
+    // Sent off at 3 m/s, the floor's full grip stops it in under half a metre; a slippery floor lets it go twice as
+    // far.
+    EXPECT_NEAR(box.Position().x, 0.39f, 0.1f);
+}
+
 TEST_F(PhysicsTest, AFloorThatGrowsHoldsUpWhatFallsOnIt) {
     SceneObject& floor =
         Spawn(R"({"position": [0, -2, 0], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [60, 2, 60]}}})");
