@@ -193,6 +193,15 @@ TEST_F(AnimatorTest, UnknownNamesAreErrors) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Dance'"), HasSubstr("'Unknown'")));
 }
 
+TEST_F(AnimatorTest, AnAnimatorOfSpeedNoughtStandsStillAndANegativeSpeedIsRefused) {
+    SceneObject& still = Spawn(R"({"components": {"Animator": {"states": "States", "speed": 0}},
+                                  "children": {"Skeleton": {"extends": "fighters/Skeleton"}}})");
+    RunFrames(5);
+    EXPECT_EQ(still.Get<Animator>()->StateTime(), 0);
+    EXPECT_THAT([&] { Spawn(R"({"components": {"Animator": {"states": "States", "speed": -1}}})"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("speed: must not be negative")));
+}
+
 TEST_F(AnimatorTest, FaultyAssetsAreRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("next": "Gone", "clip": "Sink")", "no 'Gone'"},
