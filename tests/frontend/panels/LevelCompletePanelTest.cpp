@@ -140,7 +140,7 @@ TEST_F(LevelCompletePanelTest, TheWheelSwingsOverItsZonesAndBack) {
     EXPECT_EQ(passed, (std::vector{2, 3, 5, 3, 2, 3, 5, 3, 2}));
 }
 
-TEST_F(LevelCompletePanelTest, AClaimedWheelPaysOnceAndNextCancelsItsOwnGoingOn) {
+TEST_F(LevelCompletePanelTest, AClaimedWheelPaysOncePerWinAndNextCancelsItsOwnGoingOn) {
     StartAds();
     const int reward = WinALevel();
     RunSeconds(1.5f);
@@ -153,6 +153,15 @@ TEST_F(LevelCompletePanelTest, AClaimedWheelPaysOnceAndNextCancelsItsOwnGoingOn)
     RunSeconds(2);
     EXPECT_EQ(Coins(), 5 * reward);
     EXPECT_EQ(Levels().CurrentLevelIndex(), 1);
+
+    // The next win's wheel pays again.
+    AwaitCountdown();
+    WinFight();
+    const int second = Levels().CurrentLevel()->CoinReward;
+    RunSeconds(1.5f);
+    Tap("ClaimButton");
+    WatchAd();
+    EXPECT_EQ(Coins(), 5 * reward + 5 * second);
 }
 
 TEST_F(LevelCompletePanelTest, AnAdvertisementClosedEarlyLeavesTheBaseCoins) {
