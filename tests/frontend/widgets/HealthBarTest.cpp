@@ -38,10 +38,13 @@ TEST_F(HealthBarTest, TheTrailWaitsAsLongAsItsAssetSaysAndDrainsAtItsSpeedUntilR
     EXPECT_EQ(Fill("Trail"), 1);
 }
 
-TEST_F(HealthBarTest, OnlyALossJoltsTheBarAndAHiddenOneLeavesItsTrail) {
+TEST_F(HealthBarTest, OnlyALossJoltsTheBarBackToItsPlaceAndAHiddenOneLeavesItsTrail) {
     HealthBar& bar = Spawned("");
     const Vec3 rest = _bar->LocalPosition();
     bar.SetHealth(50);
+    RunFrames(3);
+    EXPECT_NE(_bar->LocalPosition(), rest);
+    bar.SetHealth(40);  // a second blow in the middle of the jolt
     RunFrames(3);
     EXPECT_NE(_bar->LocalPosition(), rest);
     RunSeconds(1);
