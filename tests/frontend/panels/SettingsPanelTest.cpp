@@ -1,3 +1,4 @@
+#include "engine/ui/Slider.h"
 #include "frontend/FrontendTest.h"
 #include "frontend/widgets/AnimatedToggle.h"
 #include "monetization/MonetizationServices.h"
@@ -58,9 +59,13 @@ TEST_F(SettingsPanelTest, CloseForgetsTheSwitchesAndSaveKeepsAndAppliesThem) {
         Tap("SettingsButton");
         for (const char* name : {"MusicToggle", "SoundToggle", "HapticsToggle"}) {
             EXPECT_TRUE(At(name).Get<AnimatedToggle>()->IsOn()) << name;
+            EXPECT_EQ(At(name).Get<Slider>()->Value(), 1) << name << "'s knob stands at on";
             Tap(name);
         }
         RunSeconds(1);
+        for (const char* name : {"MusicToggle", "SoundToggle", "HapticsToggle"}) {
+            EXPECT_EQ(At(name).Get<Slider>()->Value(), 0) << name << "'s knob has slid to off";
+        }
     };
     auto& speakers = FakeAudioOutput::Current();
     const auto clickHeard = [&](const char* button) {  // a click at no volume is not heard
