@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "frontend/FrontendTest.h"
 #include "frontend/widgets/FighterIconSlot.h"
 #include "progression/CharacterRoster.h"
@@ -41,6 +42,25 @@ TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardIntoView) {
 
     Tap("CloseButton");
     EXPECT_TRUE(At("ShopPreviewPoint").Children().empty());
+}
+
+TEST_F(ShopPanelTest, AnArrowTappedWhileTheShelfGlidesStopsTheGlideWithItsCardCentred) {
+    RunSeconds(0.6f);
+    const Vec2 shelf = *UISystem::Current().Locate("Shelf");
+    Pointer::Current().Post({PointerEvent::Kind::Down, shelf});
+    RunFrames(1);
+    for (const float dx : {-20.0f, -40.0f, -60.0f}) {
+        Pointer::Current().Post({PointerEvent::Kind::Move, shelf + Vec2(dx, 0)});
+        RunFrames(1);
+    }
+    Pointer::Current().Post({PointerEvent::Kind::Up, shelf + Vec2(-60, 0)});
+    RunFrames(1);
+    Tap("NextButton");
+    RunSeconds(2);
+
+    EXPECT_EQ(TextAt("Shop/Name"), Fighter(1).CharacterName);
+    const SceneObject& card = At("Shop").GetAllInChildren<FighterIconSlot>()[1]->Object();
+    EXPECT_NEAR(At("Shop/Cards").LocalPosition().x, At("Shelf").Get<ScrollRect>()->PositionCentering(card).x, 1);
 }
 
 TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
