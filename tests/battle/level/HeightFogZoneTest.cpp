@@ -4,6 +4,7 @@
 #include "battle/level/VerticalFogEffect.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/graphics/Material.h"
 #include "support/EngineTest.h"
 
 namespace vantor {
@@ -25,11 +26,14 @@ TEST_F(HeightFogZoneTest, FogsTheCameraOnlyWhileAMistyArenaIsShown) {
     EXPECT_EQ(effect->fogEndHeight, -1);
     EXPECT_EQ(effect->fogStartHeight, -4);
     EXPECT_EQ(effect->fogColor, *Color::Parse("#336699"));
+    EXPECT_EQ(effect->OnRenderImage()->GetFloat("_FogDensity"), 0.5f);
 
     first.Destroy();
     SceneObject& second = Spawn(R"({"extends": "arenas/Glacier"})");
     RunFrames(2);
-    EXPECT_NE(effect->OnRenderImage(), nullptr) << "the old arena's end must not clear the new one's mist";
+    const Material* mist = effect->OnRenderImage();
+    ASSERT_NE(mist, nullptr) << "the old arena's end must not clear the new one's mist";
+    EXPECT_EQ(mist->GetFloat("_FogDensity"), 1) << "the shader must see the new arena's mist";
 
     second.SetActive(false);
     RunFrames(1);
