@@ -124,16 +124,19 @@ TEST_F(SceneRendererTest, ALiveShadowIsCastWideEnoughForAThinLimb) {
 TEST_F(SceneRendererTest, LinesAndTopParticlesShowThroughMeshesAndOtherParticlesDoNot) {
     Show(R"("shape": "Box", "size": [9, 9, 1], "position": [0, 0, -2], "color": "#000000")");
     Spawn(R"({"components": {"LineRenderer": {"positions": [[-2, 2, 0], [2, 2, 0]], "width": 1}}})");
-    for (const bool onTop : {false, true}) {
-        Spawn(fmt::format(R"({{"position": [{}, 0, 0], "components": {{"ParticleSystem": {{
+    // Behind the box, above it, and in front of it.
+    const std::pair<Vec3, bool> particles[] = {{{-2, 0, 0}, false}, {{2, 0, 0}, true}, {{0, -2, -4}, false}};
+    for (const auto& [at, onTop] : particles) {
+        Spawn(fmt::format(R"({{"position": [{}, {}, {}], "components": {{"ParticleSystem": {{
             "bursts": [{{}}], "size": [1, 1], "onTop": {}}}}}}})",
-                          onTop ? 2 : -2, onTop));
+                          at.x, at.y, at.z, onTop));
     }
     RunFrames(1);
 
     EXPECT_NEAR(SeenAt({0, 2, 0}).r, 1, CLOSE);
     EXPECT_NEAR(SeenAt({2, 0, 0}).r, 1, CLOSE);
     EXPECT_NEAR(SeenAt({-2, 0, 0}).r, 0, CLOSE);
+    EXPECT_NEAR(SeenAt({0, -2, -4}).r, 1, CLOSE);
 }
 
 TEST_F(SceneRendererTest, GizmosOutlineWhereTheirObjectsAreNowAndNotWhereTheyWere) {
