@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "monetization/ads/admob/AdmobCollapsibleBanner.h"
+#include "monetization/ads/admob/AdmobFullScreenUnits.h"
 #include "monetization/ads/admob/AdmobViewUnits.h"
 #include "monetization/ads/applovin/ApplovinViewUnits.h"
 #include "monetization/ads/components/RewardedAdAdapter.h"
@@ -51,6 +52,7 @@ protected:
         return std::lround(clock.Seconds() - start - settings.latency);
     }
 
+    AdmobAppOpen admobAppOpen;
     AdmobMRec admobMRec;
     ApplovinMRec applovinMRec;
     AdmobCollapsibleBanner collapsible;
@@ -246,6 +248,16 @@ TEST_F(AdsTest, ABannerAskedForTwiceAfterAFailureIsRequestedOnce) {
     Ads::ShowBanner();
     EXPECT_EQ(CountLoads("mediation-banner"), loads + 1);
     EXPECT_TRUE(Logged("[Applovin] BANNER IS ALREADY LOADING"));
+}
+
+TEST_F(AdsTest, AnAppOpenAdAskedForWhileItLoadsIsRequestedOnce) {
+    LaunchWithAds();
+    admobAppOpen.Initialize("opening");
+    EXPECT_FALSE(admobAppOpen.HasAppOpen(true));
+    EXPECT_FALSE(admobAppOpen.HasAppOpen(true));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(admobAppOpen.HasAppOpen(true));
+    EXPECT_EQ(CountCalls("MobileAds", "Load", {{"adUnitId", "opening"}}), 1);
 }
 
 TEST_F(AdsTest, ABannerThatFailedToLoadIsAskedForAgainByTheNextScreen) {
