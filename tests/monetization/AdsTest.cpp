@@ -125,6 +125,7 @@ TEST_P(EitherNetworkTest, OneBannerShowsAndMovesAndAnAppOpenAdTakesItsPlace) {
     EXPECT_GT(UISystem::Current().Locate("AdBanner").value().y, Screen::Size().y * 0.9f);
     EXPECT_EQ(CountRevenue({{"adType", "Banner"}, {"placementName", GetParam() ? "none" : "adaptive"}}), 1);
     EXPECT_EQ(CountRevenue({}), 1);
+    EXPECT_EQ(CountLogged("REFRESH : Enabled"), 1) << "refreshing is switched on once, not at each load";
 
     Tap("AdBanner");
     LeaveAndReturn();
