@@ -205,6 +205,7 @@ TEST_F(AdsTest, WithoutARewardedAdThePlayerIsToldAndBothNetworksAreAsked) {
     services->MobileAds().SetFill(1);
     Ads::ShowRewarded({}, "none_ready");
     EXPECT_THAT(device.toasts, ElementsAre("Sorry, No Internet Connection!", "Video Ad not Available!"));
+    EXPECT_EQ(device.lastToastLength, ToastLength::Short);
     EXPECT_EQ(CountLoads("mediation-rewarded"), loads + 1);
     EXPECT_TRUE(RunUntil(Ads::HasRewarded, 1));
 }
