@@ -255,6 +255,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Cylinder", "endRadius": -0.1)", "It.endRadius"},
         {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}, {"at": [0, 0, 0]}])", "It.path"},
         {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}])", "It.path"},
+        {R"("shape": "Lathe", "profile": [[1, 0]])", "It.profile"},
         {R"("shape": "Box", "repeat": {"count": 2000}, "scatter": {"count": 2000})", "more than 20000"},
         {R"("shape": "Box", "scatter": {"count": 5, "scale": [0, 1]})", "It.scatter.scale"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0], [0, 99999]])", "It.outline"},
