@@ -1,5 +1,6 @@
 #include "battle/level/LevelDefinition.h"
 #include "battle/level/WorldDefinition.h"
+#include "engine/ui/Image.h"
 #include "frontend/UIFlowController.h"
 #include "frontend/UINavigator.h"
 #include "frontend/panels/FightTest.h"
@@ -141,6 +142,16 @@ TEST_F(GameplayPanelTest, TheTrainingRoomHasAWayBackAndACountdownCutShortLeavesN
     AwaitShown("ReadyFight");
     EXPECT_FALSE(IsShown("Fight") || IsShown("BackButton"));
     EXPECT_TRUE(IsShown("SettingsButton") && IsShown("ProgressBar"));
+}
+
+TEST_F(GameplayPanelTest, AnEnemyWithoutAPortraitLeavesTheCardsPictureInPlace) {
+    WriteAsset("levels/Faceless.json", R"({"extends": "levels/TrainingRoom", "EnemyAvatar": null})");
+    WriteAsset("scenes/Faceless.json", R"({"extends": "scenes/Gameplay", "patch": {
+        "Levels": {"components": {"LevelManager": {"_trainingRoomLevel": "levels/Faceless"}}}}})");
+    Open("Faceless");
+    Tap("TrainingRoomButton");
+    EXPECT_EQ(TextAt("VSScreen/EnemyCard/Name"), Levels().TrainingRoomEnemyDisplayName());
+    EXPECT_NE(At("VSScreen/EnemyCard/Avatar").Get<Image>()->GetSprite(), nullptr);
 }
 
 TEST_F(GameplayPanelTest, ASecondKillStartsTheKnockOutOver) {
