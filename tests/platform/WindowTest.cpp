@@ -191,8 +191,14 @@ TEST_F(WindowTest, InTheBackgroundThePumpSleepsUntilTheGameIsBroughtBack) {
         SDL_Event back = Of(SDL_APP_DIDENTERFOREGROUND);
         SDL_PushEvent(&back);
     });
-    EXPECT_TRUE(window.PumpEvents());
+    // The system may wake the pump with an event of its own, but it must not spin through the 100 ms.
+    int pumps = 0;
+    while (engine->IsInBackground() && pumps < 100'000) {
+        ASSERT_TRUE(window.PumpEvents());
+        ++pumps;
+    }
     EXPECT_FALSE(engine->IsInBackground());
+    EXPECT_LE(pumps, 3);
 }
 
 TEST_F(WindowTest, TheScreenHasTheWindowsSizeAndClosingTheWindowEndsTheGame) {
