@@ -62,6 +62,25 @@ TEST_F(UIFlowControllerTest, WithoutAVideoEachOfferSaysSoAndStaysOpen) {
     }
 }
 
+TEST_F(UIFlowControllerTest, APopupThatIsClosedGoesAndLeavesTheMenuBehindIt) {
+    Open();
+    const auto flow = UIFlowController::Instance();
+    const std::pair<UIPanelID, void (UIFlowController::*)()> popups[] = {
+        {UIPanelID::DailyReward, &UIFlowController::DailyReward_OnClose},
+        {UIPanelID::HeroUnlock, &UIFlowController::HeroUnlock_OnClose},
+        {UIPanelID::NewComboUnlock, &UIFlowController::NewCombo_OnGotIt}};
+    for (const auto& [id, close] : popups) {
+        SCOPED_TRACE(NameOf(id));
+        UINavigator::Instance()->ShowOnly(UIPanelID::MainMenu);
+        UINavigator::Instance()->ShowPanel(id);
+        ASSERT_TRUE(IsShown(NameOf(id)));
+        ((*flow).*close)();
+        RunFrames(1);
+        EXPECT_FALSE(IsShown(NameOf(id)));
+        EXPECT_TRUE(IsShown("MainMenu"));
+    }
+}
+
 TEST_F(UIFlowControllerTest, EveryButtonOfBothScenesClicks) {
     for (const char* scene : {"Splash", "Gameplay"}) {
         Open(scene);
