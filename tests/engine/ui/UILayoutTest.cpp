@@ -107,6 +107,16 @@ TEST_F(UILayoutTest, LocatesTheTopmostObjectThenTextsAndToastsInTurn) {
     EXPECT_FALSE(ui.Locate("Second"));
 }
 
+TEST_F(UILayoutTest, AToastRunsItsCourseOverAHeldGame) {
+    engine->Hold();
+    Toasts::Current().Show("Offline");
+    RunSeconds(1);
+    EXPECT_TRUE(UISystem::Current().Locate("Offline"));
+    RunSeconds(Toasts::SHORT_SECONDS);
+    EXPECT_FALSE(UISystem::Current().Locate("Offline"));
+    engine->Release();
+}
+
 TEST_F(UILayoutTest, AHiddenPictureIsSurveyedAndANewOneCallsForAnotherSurvey) {
     const auto surveyed = [] {
         std::vector<const Sprite*> sprites;
