@@ -1,0 +1,51 @@
+#include "platform/painter/Typeface.h"
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+constexpr int LARGE = 64;
+
+struct Ink {
+    float share = 0;   // of the square of the font size
+    float height = 0;  // of its middle above the baseline, in shares of the font size
+};
+
+Ink InkOf(const Typeface::Shape& shape, int size) {
+    float sum = 0;
+    float below = 0;
+    for (int y = 0; y < shape.bitmap.Height(); ++y) {
+        for (int x = 0; x < shape.bitmap.Width(); ++x) {
+            const float cover = shape.bitmap.Data()[y * shape.bitmap.Width() + x].a / 255.0f;
+            sum += cover;
+            below += cover * (shape.corner.y + y + 0.5f);
+        }
+    }
+    return {sum / (size * size), -below / sum / size};
+}
+
+class TypefaceTest : public EngineTest {};
+
+// A glyph's box is kept in shares of the font size, so a letter drawn small has to be the large one scaled down, and
+// not one that is snapped to the pixels, which would sit higher or lower and be bolder or fainter at each size.
+TEST_F(TypefaceTest, ALetterKeepsItsWeightAndHeightAtEverySize) {
+    for (const char* font :
+         {"fonts/LeagueSpartan-Black.otf", "fonts/LeagueSpartan-Bold.otf", "fonts/DejaVuSans-Bold.ttf"}) {
+        Typeface face(Resources::Load<FileAsset>(font).File());
+        for (const char32_t letter : {U'H', U'O', U'a'}) {
+            const Ink large = InkOf(face.Rasterise(letter, LARGE, 0), LARGE);
+            for (const int size : {9, 10, 11, 12, 13, 14, 16, 19, 23, 27, 32, 45}) {
+                SCOPED_TRACE(fmt::format("{} {} at {}", font, static_cast<char>(letter), size));
+                const Ink small = InkOf(face.Rasterise(letter, size, 0), size);
+                EXPECT_NEAR(small.share / large.share, 1, 0.04f);
+                EXPECT_NEAR(small.height, large.height, 0.006f);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantor
