@@ -139,6 +139,20 @@ TEST_F(SceneRendererTest, LinesAndTopParticlesShowThroughMeshesAndOtherParticles
     EXPECT_NEAR(SeenAt({0, -2, -4}).r, 1, CLOSE);
 }
 
+// A line may be set to let the fighters show through it, but it still covers the scenery in full.
+TEST_F(SceneRendererTest, ALineIsFaintOverAFigureAndWholeOverTheScenery) {
+    Spawn(R"({"components": {"SkinnedMeshRenderer": {"mesh": {"emission": 1, "ink": 0, "shapes": {"Body": {
+            "shape": "Box", "size": [2, 2, 1], "position": [-2, 0, 0], "bone": "Body", "color": "#000000"}}}}},
+        "children": {"Body": {"position": [-2, 0, 0]}}})");
+    Show(R"("shape": "Box", "size": [2, 2, 1], "position": [2, 0, 0], "color": "#000000")");
+    Spawn(R"({"components": {"LineRenderer": {"positions": [[-4, 0, 0], [4, 0, 0]], "width": 0.5, "outline": 0,
+        "startColor": "#ff0000", "endColor": "#ff0000", "overFigures": 0.3}}})");
+    RunFrames(1);
+
+    EXPECT_NEAR(SeenAt({-2, 0, 0}).r, 0.3f, CLOSE);
+    EXPECT_NEAR(SeenAt({2, 0, 0}).r, 1, CLOSE);
+}
+
 TEST_F(SceneRendererTest, GizmosOutlineWhereTheirObjectsAreNowAndNotWhereTheyWere) {
     SceneObject& box = Spawn(R"({"position": [-2, 0, 0], "components": {"BoxCollider": {}}})");
     const auto outlined = [&] {
