@@ -24,6 +24,7 @@ void MultiplierWheelController::StartWheel(int baseCoins) {
     _rotatingPositive = true;
     SetRunning(true);
     TurnTo(_minAngle);
+    _currentMultiplier = MultiplierAt(_zones, _currentAngle);
     RefreshAmount();
 }
 

@@ -158,10 +158,22 @@ TEST_F(LevelCompletePanelTest, AClaimedWheelPaysOncePerWinAndNextCancelsItsOwnGo
     AwaitCountdown();
     WinFight();
     const int second = Levels().CurrentLevel()->CoinReward;
+    ASSERT_NE(second, reward);
+    EXPECT_EQ(TextAt("LevelComplete/ClaimButton/Label"), "+" + Format::N0(2 * second))
+        << "the second wheel shows its own amount at once";
     RunSeconds(1.5f);
     Tap("ClaimButton");
     WatchAd();
     EXPECT_EQ(Coins(), 5 * reward + 5 * second);
+}
+
+TEST_F(LevelCompletePanelTest, AClaimAsTheWheelAppearsPaysTheMultiplierUnderTheNeedle) {
+    StartAds();
+    const int reward = WinALevel();
+    EXPECT_EQ(TextAt("LevelComplete/ClaimButton/Label"), "+" + Format::N0(2 * reward));
+    Tap("ClaimButton");
+    WatchAd();
+    EXPECT_EQ(Coins(), 2 * reward);
 }
 
 TEST_F(LevelCompletePanelTest, AnAdvertisementClosedEarlyLeavesTheBaseCoins) {
