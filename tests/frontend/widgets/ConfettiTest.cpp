@@ -20,5 +20,29 @@ TEST_F(ConfettiTest, ThrowsAsManyPiecesAsItIsToldTo) {
     }
 }
 
+TEST_F(ConfettiTest, EachBurstOfEachObjectFallsItsOwnWay) {
+    const std::string json =
+        R"({"components": {"Canvas": {}, "Rect": {"size": [400, 200]}, "Confetti": {"_count": 5}}})";
+    SceneObject& first = Spawn(json);
+    SceneObject& second = Spawn(json);
+    // The pieces' places one frame into a burst.
+    const auto places = [](const SceneObject& object) {
+        UIDrawList pieces;
+        object.Get<Confetti>()->Draw(UIFrame::OfScreen(1).Part({{0, 0}, {400, 200}}), pieces);
+        std::vector<Vec2> at;
+        for (const UIDrawItem& piece : pieces) at.push_back(piece.frame.toScreen.origin);
+        return at;
+    };
+    RunFrames(1);
+    const std::vector<Vec2> firstBurst = places(first);
+    EXPECT_NE(firstBurst, places(second)) << "two objects thrown together";
+
+    first.SetActive(false);
+    RunFrames(5);
+    first.SetActive(true);
+    RunFrames(1);
+    EXPECT_NE(places(first), firstBurst) << "the same object thrown again";
+}
+
 }  // namespace
 }  // namespace vantor
