@@ -205,6 +205,7 @@ TEST_F(AnimatorTest, AnAnimatorOfSpeedNoughtStandsStillAndANegativeSpeedIsRefuse
 TEST_F(AnimatorTest, FaultyAssetsAreRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("next": "Gone", "clip": "Sink")", "no 'Gone'"},
+        {R"("mirrored": true)", "clip: is missing"},
         {R"("clip": {"keys": [{"extends": "Stand"}]})", "must end after"},
         {R"("clip": {"keys": [{"extends": "Stand"}, {"time": 1}, {"time": 1}]})", "later than"},
         {R"("clip": {"keys": [{"time": 0}, {"time": 1}]})", "all four limbs"},
