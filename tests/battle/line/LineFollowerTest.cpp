@@ -83,6 +83,28 @@ TEST_F(LineFollowerTest, AnAttackInPlaceCompletesAtOnceAndMovesByRootMotion) {
     EXPECT_TRUE(StandsReady(Player()));
 }
 
+TEST_F(LineFollowerTest, AClipThatOutlastsItsRunCarriesTheFighterOnByRootMotion) {
+    constexpr auto ROUNDHOUSE = R"({{"LineFollower": {{"_attacks": {{"extends": "fighters/Attacks",
+        "_patternMappings": [],
+        "_anchorMappings": [{{"AnchorName": "Right Foot", "AnimationStateName": "RoundhouseRight", "FollowPath": true}}],
+        "_clipDurations": [{{"AnimationStateName": "RoundhouseRight", "DurationSeconds": {}}}]}}}}}})";
+    const std::pair<float, std::function<void()>> endings[] = {
+        {0.16f, [] {}},                                                  // a run shorter than the clip's travel
+        {0.45f, [] { Player<CombatantActivator>().SetActive(false); }},  // a run cut short
+    };
+    for (const auto& [duration, end] : endings) {
+        StartDuel(0, 5, fmt::format(ROUNDHOUSE, duration));
+        float runEnd = NAN;
+        Player<LineFollower>().OnPathCompleted.Subscribe(this, [&] { runEnd = Player().Position().x; });
+        Launch(Player(), RIGHT_FOOT, {RIGHT});
+        RunSeconds(0.1f);
+        end();
+        RunSeconds(1);
+        ASSERT_FALSE(std::isnan(runEnd)) << duration;
+        EXPECT_GT(Player().Position().x - runEnd, 0.3f) << duration;
+    }
+}
+
 TEST_F(LineFollowerTest, AFighterRecoversFromWhateverCutsItsAttackShort) {
     const std::pair<const char*, std::function<void()>> interruptions[] = {
         {"nothing", [] {}},
