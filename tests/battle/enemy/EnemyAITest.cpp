@@ -157,6 +157,13 @@ TEST_F(EnemyAITest, CelebratesOnceItHasLandedAndResumesAfterARevive) {
     Enemy<EnemyAI>().OnPlayerRevived();
     EXPECT_EQ(Enemy<Animator>().StateName(), "Idle");
     EXPECT_NEAR(TimeToNextLine(), 0.5, 0.05);
+
+    // Revived at once, within the cooldown of the blow that won and with the enemy just hit.
+    ASSERT_TRUE(RunUntil([] { return Player<Health>().IsDead(); }, 3));
+    Enemy<Health>().TakeDamage(1);
+    Player<Health>().Revive();
+    Enemy<EnemyAI>().OnPlayerRevived();
+    EXPECT_NEAR(TimeToNextLine(), 0.5, 0.05) << "neither a cooldown nor a stagger is left";
 }
 
 TEST_F(EnemyAITest, FollowsThePlayerItIsGivenWhileTheOldOneStillExists) {

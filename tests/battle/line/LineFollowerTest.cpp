@@ -86,7 +86,8 @@ TEST_F(LineFollowerTest, AnAttackInPlaceCompletesAtOnceAndMovesByRootMotion) {
 TEST_F(LineFollowerTest, AClipThatOutlastsItsRunCarriesTheFighterOnByRootMotion) {
     constexpr auto ROUNDHOUSE = R"({{"LineFollower": {{"_attacks": {{"extends": "fighters/Attacks",
         "_patternMappings": [],
-        "_anchorMappings": [{{"AnchorName": "Right Foot", "AnimationStateName": "RoundhouseRight", "FollowPath": true}}],
+        "_anchorMappings": [{{"AnchorName": "Right Foot", "AnimationStateName": "RoundhouseRight",
+            "FollowPath": true}}],
         "_clipDurations": [{{"AnimationStateName": "RoundhouseRight", "DurationSeconds": {}}}]}}}}}})";
     const std::pair<float, std::function<void()>> endings[] = {
         {0.16f, [] {}},                                                  // a run shorter than the clip's travel
