@@ -28,8 +28,9 @@ TEST_F(RemoteConfigTest, LookupsTellTheirSourceAndReadNumbersInvariantly) {
         std::locale::global({std::locale::classic(), std::make_unique<DecimalComma>().release()});
 
     WriteRemoteValues(R"({"Taichi_Enabled": "yes", "Taichi_MaxValue": " 0.25", "Taichi_AdImpressionCount": 20,
-                          "comma": "1,5", "huge": 99999999999})");
+                          "comma": "1,5", "huge": 99999999999, "Sound_Enabled": "false"})");
     Launch();
+    RemoteConfigManager::AddOrUpdateValue("Sound_Enabled", true);
     StartPackage();
     EXPECT_THAT(Described(GetRemoteValue<float>("Taichi_MaxValue")), Pair(0.15f, "DefaultValue"));
 
@@ -37,6 +38,7 @@ TEST_F(RemoteConfigTest, LookupsTellTheirSourceAndReadNumbersInvariantly) {
     EXPECT_THAT(Described(GetRemoteValue<float>("Taichi_MaxValue")), Pair(0.25f, "RemoteValue"));
     EXPECT_THAT(Described(GetRemoteValue<int>("Taichi_AdImpressionCount")), Pair(20, "DefaultValue"));
     EXPECT_THAT(Described(GetRemoteValue<bool>("Taichi_Enabled")), Pair(false, "DefaultValue"));
+    EXPECT_THAT(Described(GetRemoteValue<bool>("Sound_Enabled")), Pair(false, "RemoteValue"));
     EXPECT_THAT(Described(GetRemoteValue<float>("comma")), Pair(0.0f, "DefaultValue"));
     EXPECT_THAT(Described(GetRemoteValue<int>("huge")), Pair(0, "DefaultValue"));
     EXPECT_THAT(Described(GetRemoteValue<int>("unknown")), Pair(0, "StaticValue"));
