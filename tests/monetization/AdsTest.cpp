@@ -192,6 +192,21 @@ TEST_F(AdsTest, FailedLoadsBackOffAndASuccessStartsThatAfresh) {
     EXPECT_EQ(SecondsUntilNextLoad(), 2);
 }
 
+TEST_F(AdsTest, AnAppOpenAdThatFailedToLoadIsAskedForAgainOnTheNextReturn) {
+    settings.fill = 0;
+    LaunchPastTheGates(0);
+    EXPECT_EQ(CountLoads("mediation-app-open"), 1);
+
+    services->Mediation().SetFill(1);
+    LeaveAndReturn();
+    EXPECT_EQ(CountShows(), 0);
+    EXPECT_EQ(CountLoads("mediation-app-open"), 2);
+    RunSeconds(10.5f);
+    LeaveAndReturn();
+    WatchAndCloseAd();
+    EXPECT_EQ(CountCalls("Mediation", "Show"), 1);
+}
+
 TEST_F(AdsTest, WithoutARewardedAdThePlayerIsToldAndBothNetworksAreAsked) {
     settings.fill = 0;
     LaunchPastTheGates(0);
