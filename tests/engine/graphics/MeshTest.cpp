@@ -197,6 +197,7 @@ TEST_F(MeshTest, DecalsLieJustOutsideTheSolidThatHoldsThem) {
              R"("center": [30, 10], "radii": [20, 12], "mirror": true)",
              R"("outline": [[-80, -40], [-80, 40], [0, 0], [80, 40], [80, -40]], "curved": true, "detail": 0.5)",
              R"("outline": [[-180, 20], [180, 20], [180, 90], [-180, 90]], "raise": 0.02)",
+             R"("outline": [[-40, -20], [40, -20], [0, 30]])",
          }) {
         SCOPED_TRACE(decal);
         const Geometry& geometry = Build(ball + R"(, "shapes": {"Paint": {"shape": "Decal", )" + decal + "}}");
@@ -259,6 +260,8 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "repeat": {"count": 2000}, "scatter": {"count": 2000})", "more than 20000"},
         {R"("shape": "Box", "scatter": {"count": 5, "scale": [0, 1]})", "It.scatter.scale"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0], [0, 99999]])", "It.outline"},
+        {R"("shape": "Decal", "outline": [[0, 0], [9, 0]])", "It.outline: needs at least 3 points"},
+        {R"("shape": "Box", "scale": [1, 0, 1])", "It.scale: must not be zero"},
         {R"("mesh": "Loop")", "Again.mesh"},
         {R"("mesh": "Row", "repeat": {"count": 150})", "more than 20000"},
     };
