@@ -110,6 +110,10 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
         EXPECT_THAT([&] { Resources::Load<Template>(path); },
                     testing::ThrowsMessage<AssetError>(HasSubstr(path + ".json: " + complaint)));
     }
+    WriteAsset("Wide.json", R"({"type": "Style", "stance": "Wide"})");
+    EXPECT_THAT([&] { Resources::Load<Template>("Wide"); },
+                testing::ThrowsMessage<AssetError>(testing::EndsWith("must be one of Low, High")))
+        << "the values that have no name are not offered";
 }
 
 TEST_F(AssetsTest, WritesWhatItReads) {
