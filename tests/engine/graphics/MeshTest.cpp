@@ -268,6 +268,8 @@ TEST_F(MeshTest, FaultsNameTheField) {
     for (const auto& [shape, complaint] : cases) {
         EXPECT_THAT([&] { Build(shape); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(complaint))) << shape;
     }
+    EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Box", "repeat": {"count": 100}, "scatter": {"count": 200}}})"))
+        << "as many copies as are allowed";
 }
 
 }  // namespace
