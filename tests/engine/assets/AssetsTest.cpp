@@ -96,6 +96,7 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
          "children.Night.patch.Star: must name exactly one descendant"},
         {R"({"type": "Template", "extends": "Sky", "patch": []})", "patch: must be an object"},
         {R"({"type": "Template", "components": {"Wrestler": {}}})", "components.Wrestler: unknown component type"},
+        {R"({"type": "Template", "components": {"Boxer": 5}})", "components.Boxer: must be an object"},
         {boxer(R"("style": "Light")"), "components.Boxer.style: there is no asset 'Light'"},
         {boxer(R"("style": "Pair")"), "components.Boxer.style: 'Pair' is an asset of another type"},
         {boxer(R"("rival": "Green")"), "components.Boxer.rival: there is no object 'Green'"},
