@@ -6,6 +6,8 @@
 #include "frontend/panels/FightTest.h"
 #include "frontend/panels/GameplayPanel.h"
 #include "frontend/widgets/HealthBar.h"
+#include "progression/CharacterDefinition.h"
+#include "progression/CharacterRoster.h"
 
 namespace vantor {
 namespace {
@@ -106,10 +108,12 @@ TEST_F(GameplayPanelTest, AGroupSharesTheEnemyBar) {
     EXPECT_FLOAT_EQ(FillAt("EnemyHealthBar/Front"), 0.25f);
 }
 
-TEST_F(GameplayPanelTest, AReviveRefillsTheBarAndLeavesNoSecondSubscription) {
+TEST_F(GameplayPanelTest, ADefeatShowsTheFightersOwnPortraitAndAReviveRefillsTheBarOnce) {
     StartFight();
     KnockOut(Levels().PlayerHealth());
     AwaitShown("LevelFail");
+    EXPECT_EQ(At("LevelFail/DefeatPortraitImage").Get<Image>()->GetSprite(),
+              CharacterRoster::Instance()->SelectedCharacter()->DefeatPortrait);
     UIFlowController::Instance()->LevelFail_OnRevive();
     EXPECT_EQ(FillAt("PlayerHealthBar/Front"), 1);
 
