@@ -60,7 +60,9 @@ TEST_F(TutorialManagerTest, NamesTheFirstThingWrongWithAStroke) {
 TEST_F(TutorialManagerTest, AStepThatWantsAHitFailsAMissAndForgetsAnEarlierHit) {
     Begin({Step(R"("RequireHitToComplete": true)"), Step()});
     Launch(Player(), RIGHT_HAND, {FORWARD_INTO_DUMMY});
-    RunSeconds(1.1f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Enemy().Position().x, 1.6f) << "the dummy stands its ground when the player comes up to it";
+    RunSeconds(0.5f);
     ASSERT_LT(Enemy<Health>().CurrentHealth(), Enemy<Health>().MaxHealth());
     EXPECT_NEAR(Player().Position().x, -1.6f, 0.01f);
 
