@@ -203,6 +203,30 @@ TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
     }
 }
 
+TEST_F(PhysicsTest, AJointsFrictionSlowsTheSwingOfItsLimb) {
+    const auto swing = [&](float friction) {
+        SceneObject& anchor = Spawn(fmt::format(R"({{
+            "components": {{"CapsuleCollider": {{}}, "RigidBody": {{"isKinematic": true}}}},
+            "children": {{"Limb": {{"position": [0, -0.3, 0], "components": {{
+                "CapsuleCollider": {{"to": [0, -1, 0], "radius": 0.1}}, "RigidBody": {{}},
+                "Joint": {{"minAngles": [-80, 0, -80], "maxAngles": [80, 0, 80], "friction": {}}}}}}}}}}})",
+                                                friction));
+        SceneObject& limb = *anchor.Find("Limb");
+        limb.Get<RigidBody>()->AddImpulse(-FORWARD * 2.0f);
+        float widest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames(1);
+            widest = std::max(widest, AngleBetween(limb.Rotation(), NO_ROTATION));
+        }
+        anchor.Destroy();
+        RunFrames(1);
+        return widest;
+    };
+    const float free = swing(0);
+    EXPECT_GT(free, 25);
+    EXPECT_LT(swing(2), free * 0.8f);
+}
+
 TEST_F(PhysicsTest, AJointRefusesLimitsThatItCannotHold) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("minAngles": [0, -90, 0])", "minAngles: must be above -90 about y"},
