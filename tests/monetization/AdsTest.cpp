@@ -401,7 +401,9 @@ TEST_F(AdsTest, TheTimedInterstitialCountsDownWhilePausedButNotBehindAListedPane
     SceneObject& timer = Spawn(R"({"components": {"Canvas": {}, "RepeatingIntersitial":
         {"placement": "timed", "AdCounter": "Counter", "AdCounterText": "Counter", "NotShowOnPanels": ["Panel"]}},
         "children": {"Counter": {"components": {"Text": {}}}, "Panel": {"active": false}}})");
-    RunSeconds(5.5f);
+    RunSeconds(4.5f);
+    EXPECT_FALSE(IsShown("Counter")) << "it shows only for its count down";
+    RunSeconds(1);
     EXPECT_TRUE(IsShown("AD BREAK IN 5s"));
     timer.Find("Panel")->SetActive(true);
     RunSeconds(12);
