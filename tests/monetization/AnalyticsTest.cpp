@@ -117,6 +117,8 @@ TEST_F(AnalyticsTest, EventsBeforeConsentAreCachedInOrderAndTheirParametersTyped
 
     StartPackage();
     RunSeconds(2);
+    EXPECT_THAT(Calls("EventAnalytics", "SetCollectionEnabled"), ElementsAre(Json({{"enabled", true}})))
+        << "the network collects what it is sent";
     const auto events = Calls("EventAnalytics", "LogEvent");
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[0].dump(), R"({"name":"typed","parameters":{"i":1,"f":0.5,"t":"x","b":"True"}})");
