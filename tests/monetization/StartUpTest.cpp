@@ -75,6 +75,7 @@ TEST_F(StartUpTest, InEuropeWaitsForTheFormHoweverLongAndRemembersARefusal) {
     LaunchWithAds();
     RunSeconds(20);
     EXPECT_EQ(CountCalls("Attribution", "Start"), 0);
+    EXPECT_EQ(CountCalls("Consent", "ShowForm"), 1) << "the journal has the form that waits";
 
     Tap("ConsentDecline");
     RunSeconds(4);
