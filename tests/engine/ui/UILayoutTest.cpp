@@ -171,11 +171,14 @@ TEST_F(UILayoutTest, ASpriteTellsItsSizeAndBordersOrNamesItsFile) {
     WriteAsset("a.svg", R"(<svg stroke-width="3" width="160" height="140.5" data-border="1 2 3 4"><g/></svg>)");
     EXPECT_EQ(Resources::Load<Sprite>("a.svg").Size(), Vec2(160, 140.5f));
     EXPECT_EQ(Resources::Load<Sprite>("a.svg").Border(), Vec4(1, 2, 3, 4));
+    WriteAsset("dot.svg", R"(<svg width="1" height="1"><g/></svg>)");
+    EXPECT_EQ(Resources::Load<Sprite>("dot.svg").Size(), Vec2(1, 1)) << "the smallest picture";
 
-    // Cut short before its size and after it, and damaged.
+    // Cut short before its size and after it, damaged, and less than a pixel high.
     using namespace std::string_literals;
-    for (const std::string& content : {R"(<svg wid)"s, R"(<svg width="160" height="140"><g)"s,
-                                       "<svg width=\"160\" height=\"140\"><g/>\0\0</svg>"s}) {
+    for (const std::string& content :
+         {R"(<svg wid)"s, R"(<svg width="160" height="140"><g)"s, R"(<svg width="160" height="0.5"><g/></svg>)"s,
+          "<svg width=\"160\" height=\"140\"><g/>\0\0</svg>"s}) {
         WriteAsset("cut.svg", content);
         EXPECT_THROW(Spawn(R"({"components": {"Image": {"sprite": "cut.svg"}}})"), AssetError) << content;
     }
