@@ -46,6 +46,13 @@ TEST_F(UILayoutTest, AppliesTheObjectsTransformAboutThePivotAndHandsItDown) {
 
     Named("Tip").Get<RectTransform>()->SetScreenPosition({500, 600});
     EXPECT_EQ(EdgesOf("Tip"), (Edges{490, 590, 510, 610}));
+
+    // Hidden, it has no place on the screen to move from, and stays where it is.
+    Named("Tip").SetActive(false);
+    RunFrames(1);
+    const Vec3 before = Named("Tip").LocalPosition();
+    Named("Tip").Get<RectTransform>()->SetScreenPosition({0, 0});
+    EXPECT_EQ(Named("Tip").LocalPosition(), before);
 }
 
 TEST_F(UILayoutTest, ARowSharesWhatItsFixedChildrenLeave) {
