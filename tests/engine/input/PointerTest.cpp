@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/core/Screen.h"
+#include "engine/input/InputActions.h"
 #include "engine/input/Pointer.h"
 #include "support/EngineTest.h"
 
@@ -61,6 +62,30 @@ TEST_F(PointerTest, APositionThatIsNotFiniteIsDroppedButAReleaseStillEndsThePres
     Send(Kind::Up, {INF, NOT_A_NUMBER});
     EXPECT_FALSE(pointer.IsPressed() || pointer.IsTouching());
     EXPECT_EQ(pointer.Position(), where);
+}
+
+TEST_F(PointerTest, APressActionSpeaksOnceAPressAndOnlyWhileEnabled) {
+    PressAction action;
+    int started = 0;
+    int cancelled = 0;
+    action.Started.Subscribe(this, [&] { ++started; });
+    action.Cancelled.Subscribe(this, [&] { ++cancelled; });
+    const auto press = [&] {
+        Send(Kind::Down, {10, 10});
+        const bool held = action.IsPressed();
+        Send(Kind::Up, {10, 10});
+        return held;
+    };
+    EXPECT_FALSE(press());
+    action.Enable();
+    action.Enable();
+    EXPECT_TRUE(press());
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(cancelled, 1);
+    action.Disable();
+    EXPECT_FALSE(press());
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(cancelled, 1);
 }
 
 }  // namespace
