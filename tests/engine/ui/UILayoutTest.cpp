@@ -94,6 +94,29 @@ TEST_F(UILayoutTest, ATransitionMovesThePictureOnRealTimeAndLeavesThePlace) {
     Named("Box").SetActive(false);
     Named("Box").SetActive(true);
     EXPECT_EQ(frame().alpha, 0);
+
+    for (const char* duration : {"0", "-1"}) {
+        EXPECT_THAT(
+            [&] {
+                SpawnCanvas(
+                    fmt::format(R"({{"Box": {{"components": {{"Transition": {{"duration": {}}}}}}}}})", duration));
+            },
+            testing::ThrowsMessage<AssetError>(testing::HasSubstr("duration")))
+            << duration;
+    }
+}
+
+TEST_F(UILayoutTest, AnIdleMotionStartsAtRestEachTimeItIsShown) {
+    SpawnCanvas(R"({"Box": {"components": {"Image": {}, "IdleMotion": {"bob": [0, 100], "period": 1}}}})");
+    const auto height = [] { return UISystem::Current().Layout().DrawList().front().frame.toScreen.origin.y; };
+    const float rest = height();
+    Time::SetScale(0);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(std::abs(height() - rest), 100, 5);
+
+    Named("Box").SetActive(false);
+    Named("Box").SetActive(true);
+    EXPECT_NEAR(height(), rest, 1);
 }
 
 TEST_F(UILayoutTest, LocatesTheTopmostObjectThenTextsAndToastsInTurn) {
