@@ -120,6 +120,13 @@ TEST_F(PhysicsTest, AMeshColliderIsTheHullOfItsVertices) {
     ball.SetPosition({1.5f, 1.5f, 0});
     EXPECT_THAT(Step(), ElementsAre("ballHull"));
 
+    // The flat hull is outlined by its three edges, and the ball by a round outline of its radius.
+    Gizmos withBall;
+    World::Current().DrawGizmos(withBall);
+    float deepest = 0;
+    for (const auto& segment : withBall.Segments()) deepest = std::max({deepest, segment.from.z, segment.to.z});
+    EXPECT_NEAR(deepest, 0.5f, 0.02f);
+
     Gizmos gizmos;
     ball.SetActive(false);
     World::Current().DrawGizmos(gizmos);
