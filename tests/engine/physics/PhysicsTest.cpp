@@ -153,6 +153,22 @@ TEST_F(PhysicsTest, APushedBodyMovesEveryFrameAndComesToRestOnTheFloor) {
     EXPECT_EQ(box.Position(), UP * 3.0f);
 }
 
+TEST_F(PhysicsTest, ADampedBodyLosesItsShareOfSpeedEachSecond) {
+    // Sent sideways at 3 m/s as it falls, for a second: without damping it covers 3 m, and losing half its speed each
+    // second, 3 * (1 - 1/2) / ln 2.
+    for (const auto& [damping, covered] : {std::pair{0.0f, 3.0f}, std::pair{0.5f, 2.164f}}) {
+        SceneObject& box = Spawn(fmt::format(
+            R"({{"position": [0, 50, 0], "components": {{"BoxCollider": {{}}, "RigidBody": {{"linearDamping": {}}}}}}})",
+            damping));
+        box.Get<RigidBody>()->AddImpulse(RIGHT * 3.0f);
+        RunFrames(1);
+        const float start = box.Position().x;
+        RunSeconds(1);
+        EXPECT_NEAR(box.Position().x - start, covered, 0.05f) << damping;
+        box.Destroy();
+    }
+}
+
 TEST_F(PhysicsTest, ABodySlidingOnTheFloorIsHeldByTheFloorsGrip) {
     Floor();
     SceneObject& box = Spawn(R"({"position": [0, 0.5, 0], "components": {
