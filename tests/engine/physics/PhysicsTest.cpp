@@ -169,6 +169,16 @@ TEST_F(PhysicsTest, ADampedBodyLosesItsShareOfSpeedEachSecond) {
     }
 }
 
+TEST_F(PhysicsTest, ABodyThatSlidesSlowlyIsNotPutToSleepOnTheWay) {
+    Floor();
+    SceneObject& box = Spawn(R"({"position": [0, 0.5, 0], "components": {
+        "BoxCollider": {}, "RigidBody": {"friction": 0, "linearDamping": 0}}})");
+    RunSeconds(0.5f);
+    box.Get<RigidBody>()->AddImpulse(RIGHT * 0.6f);
+    RunSeconds(4);
+    EXPECT_NEAR(box.Position().x, 2.4f, 0.1f);
+}
+
 TEST_F(PhysicsTest, ABodySlidingOnTheFloorIsHeldByTheFloorsGrip) {
     Floor();
     SceneObject& box = Spawn(R"({"position": [0, 0.5, 0], "components": {
