@@ -47,5 +47,22 @@ TEST_F(TypefaceTest, ALetterKeepsItsWeightAndHeightAtEverySize) {
     }
 }
 
+// The outline is drawn under the letter and as its shadow, so it has to be solid: a ring would let the background show
+// between the letter's edge and the outline, and the shadow would be hollow.
+TEST_F(TypefaceTest, AnOutlinedLetterCoversTheWholeLetter) {
+    Typeface face(Resources::Load<FileAsset>("fonts/LeagueSpartan-Black.otf").File());
+    const Typeface::Shape plain = face.Rasterise(U'H', LARGE, 0);
+    const Typeface::Shape outlined = face.Rasterise(U'H', LARGE, 3);
+    const glm::ivec2 shift(plain.corner - outlined.corner);
+    int uncovered = 0;
+    for (int y = 0; y < plain.bitmap.Height(); ++y) {
+        for (int x = 0; x < plain.bitmap.Width(); ++x) {
+            if (plain.bitmap.Data()[y * plain.bitmap.Width() + x].a < 255) continue;
+            uncovered += outlined.bitmap.Data()[(y + shift.y) * outlined.bitmap.Width() + x + shift.x].a < 255;
+        }
+    }
+    EXPECT_EQ(uncovered, 0);
+}
+
 }  // namespace
 }  // namespace vantor
