@@ -99,13 +99,14 @@ TEST_F(UIPainterTest, TextWithoutAnOutlineOrAShadowShowsNoneOfItsOutlineColour) 
 }
 
 // The pictures of another scale are made afresh, the letters' as well as the images'.
-TEST_F(UIPainterTest, TextIsWholeAgainAfterTheScreenChangesSizeAndBack) {
+TEST_F(UIPainterTest, TextAndImagesAreWholeAgainAfterTheScreenChangesSizeAndBack) {
     const auto screen = [] {
         std::vector<std::uint8_t> pixels(4 * SIZE.x * SIZE.y);
         glReadPixels(0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     };
-    Paint(R"({"Word": {"components": {"Text": {"text": "HOH", "size": 300, "color": "#ff0000", "shadow": 0}}}})");
+    Paint(R"({"Word": {"components": {"Text": {"text": "HOH", "size": 300, "color": "#ff0000", "shadow": 0}}},
+              "Frame": {"components": {"Rect": {"anchor": "TopLeft", "size": [300, 300]}, "Image": {"sprite": "frame.svg"}}}})");
     const auto first = screen();
     for (const glm::ivec2 size : {SIZE * 2, SIZE}) {
         Screen::SetSize(size);
