@@ -1,5 +1,6 @@
 #include "battle/level/LevelDefinition.h"
 #include "battle/level/WorldDefinition.h"
+#include "battle/line/DrawManager.h"
 #include "engine/ui/Image.h"
 #include "frontend/UIFlowController.h"
 #include "frontend/UINavigator.h"
@@ -108,7 +109,7 @@ TEST_F(GameplayPanelTest, AGroupSharesTheEnemyBar) {
     EXPECT_FLOAT_EQ(FillAt("EnemyHealthBar/Front"), 0.25f);
 }
 
-TEST_F(GameplayPanelTest, ADefeatShowsTheFightersOwnPortraitAndAReviveRefillsTheBarOnce) {
+TEST_F(GameplayPanelTest, ADefeatShowsTheFightersOwnPortraitAndARevivalRefillsTheBarOnceAndWaitsForTheFight) {
     StartFight();
     KnockOut(Levels().PlayerHealth());
     AwaitShown("LevelFail");
@@ -116,6 +117,7 @@ TEST_F(GameplayPanelTest, ADefeatShowsTheFightersOwnPortraitAndAReviveRefillsThe
               CharacterRoster::Instance()->SelectedCharacter()->DefeatPortrait);
     UIFlowController::Instance()->LevelFail_OnRevive();
     EXPECT_EQ(FillAt("PlayerHealthBar/Front"), 1);
+    EXPECT_FALSE(DrawManager::Instance()->CanDraw()) << "the revived player waits for the fight to be called again";
 
     // Showing the HUD moves its handler behind this one. A subscription left from before would run ahead of it.
     const auto coins = PlayerCurrencyService::Instance();
