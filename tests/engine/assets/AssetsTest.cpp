@@ -145,9 +145,17 @@ TEST_F(AssetsTest, AHeldSceneWaitsAndThenReplacesAllThatIsNotKept) {
 
 // As the asset tool checks each file, whatever kind it is.
 TEST_F(AssetsTest, TheCheckOfAFileFindsTheFaultsOfAScene) {
-    WriteAsset("scenes/Ring.json", R"({"type": "Scene", "children": {"A": {"extends": "Pair", "active": 1}}})");
-    EXPECT_THAT([] { Resources::Current().Check("scenes/Ring"); },
-                testing::ThrowsMessage<AssetError>(HasSubstr("scenes/Ring.json: children.A.active: must be true")));
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Ring", R"({"type": "Scene", "children": {"A": {"extends": "Pair", "active": 1}}})",
+         "children.A.active: must be true"},
+        {"Bare", R"({"type": "Scene"})", "children: is missing"},
+    };
+    for (const auto& [name, content, complaint] : cases) {
+        const std::string path = std::string("scenes/") + name;
+        WriteAsset(path + ".json", content);
+        EXPECT_THAT([&] { Resources::Current().Check(path); },
+                    testing::ThrowsMessage<AssetError>(HasSubstr(path + ".json: " + complaint)));
+    }
 }
 
 TEST_F(AssetsTest, ABrokenSceneFailsTheEngineWithOneError) {
