@@ -207,6 +207,21 @@ TEST_F(AdsTest, AnAppOpenAdThatFailedToLoadIsAskedForAgainOnTheNextReturn) {
     EXPECT_EQ(CountCalls("Mediation", "Show"), 1);
 }
 
+TEST_F(AdsTest, AnInterstitialWantedWhenNoneIsReadyIsAskedForAgain) {
+    settings.fill = 0;
+    LaunchPastTheGates(0);
+    services->MobileAds().SetFill(1);
+    const int loads = CountCalls("MobileAds", "Load");
+    Ads::ShowInterstitial("none_ready");
+    EXPECT_EQ(CountShows(), 0);
+    EXPECT_EQ(CountCalls("MobileAds", "Load"), loads + 1) << "the second network does not retry on its own";
+
+    RunSeconds(5);
+    Ads::ShowInterstitial("ready_now");
+    WatchAndCloseAd();
+    EXPECT_EQ(CountCalls("MobileAds", "Show"), 1);
+}
+
 TEST_F(AdsTest, WithoutARewardedAdThePlayerIsToldAndBothNetworksAreAsked) {
     settings.fill = 0;
     LaunchPastTheGates(0);
