@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ClassifierFixture.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Gui.h"
 #include "recognition/LinePatternRecognizer.h"
@@ -62,6 +63,13 @@ TEST_F(PatternDebugOverlayTest, NeitherDrawsNorListensWhileDisabled) {
     EXPECT_TRUE(Shown().empty());
     overlay.SetEnabled(true);
     EXPECT_EQ(Shown().size(), 3u);
+}
+
+TEST_F(PatternDebugOverlayTest, RefusesASizeOrAFadeThatIsNotPositive) {
+    for (const char* field : {"_fontSize", "_entryFadeTime"}) {
+        EXPECT_THAT([&] { Spawn(fmt::format(R"({{"components": {{"PatternDebugOverlay": {{"{}": 0}}}}}})", field)); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(std::string(field) + ": must be positive")));
+    }
 }
 
 }  // namespace

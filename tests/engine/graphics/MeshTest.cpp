@@ -270,6 +270,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
     }
     EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Box", "repeat": {"count": 100}, "scatter": {"count": 200}}})"))
         << "as many copies as are allowed";
+    EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Plane", "cells": [128, 128]}})")) << "as many cells";
 }
 
 }  // namespace
