@@ -210,6 +210,18 @@ TEST_F(MeshTest, DecalsLieJustOutsideTheSolidThatHoldsThem) {
         }
     }
     EXPECT_TRUE(Build(R"("shape": "Decal")").vertices.empty());
+
+    // Seen from its middle, a ring's inner wall stands in front of the outer one that holds the decal.
+    const std::string ring = R"("shape": "Lathe", "profile": [[1, -1], [2, -1], [2, 1], [1, 1]], "closed": true)";
+    const std::size_t bareRing = Build(ring).vertices.size();
+    const Geometry& band = Build(ring + R"(, "shapes": {"Band": {"shape": "Decal",
+        "outline": [[-30, -20], [30, -20], [30, 20], [-30, 20]]}})");
+    ASSERT_GT(band.vertices.size(), bareRing);
+    const auto [nearest, farthest] = std::ranges::minmax(
+        std::span(band.vertices).subspan(bareRing), {},
+        [](const Geometry::Vertex& vertex) { return glm::length(Vec2(vertex.position.x, vertex.position.z)); });
+    EXPECT_NEAR(glm::length(Vec2(nearest.position.x, nearest.position.z)), 2, 0.05f);
+    EXPECT_NEAR(glm::length(Vec2(farthest.position.x, farthest.position.z)), 2, 0.05f);
 }
 
 // Its side closes the gap between its top and the host, so that only the edge on the host is left open.
