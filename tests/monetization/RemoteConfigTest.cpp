@@ -68,6 +68,25 @@ TEST_F(RemoteConfigTest, TheSettingsAreReportedAndThenOverwriteTheConfigurationI
     EXPECT_EQ(report["RemoteSettings"]["FirstInterAd"], 3);
 }
 
+// The SDK may say more than once that its values have come, and say it again before the game has heard it the first
+// time.
+TEST_F(RemoteConfigTest, TheSettingsAreReadyAndReportedOnceHoweverOftenTheSdkSaysSo) {
+    Launch();
+    StartPackage();
+    int fetches = 0;
+    MonetizationServices::Remote::OnFetchCompleteWithSuccess().Subscribe(this, [&](bool, auto&) { ++fetches; });
+    Service<IGameAnalytics>().OnRemoteConfigsUpdated().Raise();
+    Service<IGameAnalytics>().OnRemoteConfigsUpdated().Raise();
+    RunSeconds(1);
+
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(CountLogged("RemoteConfigs are ready for use"), 1);
+    const auto reportsSettings = [](const Json& call) {
+        return call["json"].get<std::string>().find("RemoteSettings") != std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(Calls("AppMetrics", "ReportEvent"), reportsSettings), 1);
+}
+
 TEST_F(RemoteConfigTest, EverySettingIsTakenFromTheDefaultsFileAndFromTheRemoteValues) {
     const Json turned = Json::parse(R"({"ShowInternetPopup": false, "UseAdmobCollapsible": false,
         "DelayInterstitialOnRewardedAd": false, "DisableMaxOn2GBDevices": false, "NextInterstitialDelay": 30,
