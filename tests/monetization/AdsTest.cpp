@@ -119,6 +119,22 @@ TEST_P(EitherNetworkTest, ARewardIsPaidOnlyWhenEarnedAndThenDelaysInterstitials)
     EXPECT_EQ(CountCalls("AppMetrics", "ReportEvent", {{"name", "rv_level_fail_revive"}}), 1);
 }
 
+TEST_P(EitherNetworkTest, AFullScreenAdPutsOffTheNextAppOpenAd) {
+    const std::pair<const char*, std::function<void()>> ads[] = {
+        {"rewarded", [] { Ads::ShowRewarded({}, "extra_coins"); }},
+        {"interstitial", [] { Ads::ShowInterstitial("level_complete"); }},
+    };
+    int shows = 0;
+    for (const auto& [kind, show] : ads) {
+        RunSeconds(10.5f);
+        show();
+        WatchAndCloseAd();
+        LeaveAndReturn();
+        EXPECT_EQ(CountCalls(Serving(), "Show"), ++shows) << "no app-open ad right after the " << kind;
+        RunSeconds(1);
+    }
+}
+
 TEST_P(EitherNetworkTest, OneBannerShowsAndMovesAndAnAppOpenAdTakesItsPlace) {
     Ads::ShowBanner();
     RunSeconds(2);
