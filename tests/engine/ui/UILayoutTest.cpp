@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/RectTransform.h"
@@ -175,7 +176,7 @@ TEST_F(UILayoutTest, AHiddenPictureIsSurveyedAndANewOneCallsForAnotherSurvey) {
     }
 }
 
-TEST_F(UILayoutTest, AButtonTintsItsFaceWhilePressedAndShowsItsOwnPictureOutOfUse) {
+TEST_F(UILayoutTest, AButtonTintsItsFaceWhilePressedUntilLetGoAndShowsItsOwnPictureOutOfUse) {
     SpawnCanvas(R"({"Face": {"components": {"Image": {"sprite": "art/icons/coin.svg", "color": "#80c0ff"},
         "Button": {"normalColor": "#ff8080", "pressedColor": "#404040", "disabledSprite": "art/icons/gift.svg"}}}})");
     const auto face = [] { return std::get<ImageStyle>(UISystem::Current().Layout().DrawList().front().content); };
@@ -190,6 +191,11 @@ TEST_F(UILayoutTest, AButtonTintsItsFaceWhilePressedAndShowsItsOwnPictureOutOfUs
     EXPECT_EQ(face().sprite, coin);
     Send(PointerEvent::Kind::Up, {540, 960});
     EXPECT_EQ(face().color, own * normal);
+    Send(PointerEvent::Kind::Down, {540, 960});
+    const auto input = EventSystem::Current();
+    input->SetEnabled(false);
+    EXPECT_EQ(face().color, own * normal) << "a button is let go when the input that pressed it goes";
+    input->SetEnabled(true);
 
     Named("Face").Get<Button>()->SetInteractable(false);
     EXPECT_EQ(face().color, own);
