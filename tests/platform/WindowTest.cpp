@@ -211,5 +211,15 @@ TEST_F(WindowTest, TheScreenHasTheWindowsSizeAndClosingTheWindowEndsTheGame) {
     EXPECT_FALSE(window.PumpEvents());
 }
 
+// Tests and unattended runs draw off the screen even where the person running them has asked SDL for a display.
+TEST(OffscreenWindowTest, IsDrawnOffTheScreenWhateverDriverIsAskedFor) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+        const Window window{SIZE};
+        EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 }  // namespace vantor
