@@ -238,6 +238,16 @@ TEST_F(AdsTest, AnInterstitialWantedWhenNoneIsReadyIsAskedForAgain) {
     EXPECT_EQ(CountCalls("MobileAds", "Show"), 1);
 }
 
+TEST_F(AdsTest, ABannerOfTheMediationRefreshesEachMinuteAndEachRefreshPays) {
+    LaunchPastTheGates();
+    Ads::ShowBanner();
+    RunSeconds(2);
+    EXPECT_EQ(CountRevenue({{"adType", "Banner"}}), 1);
+    RunSeconds(70);
+    EXPECT_EQ(CountRevenue({{"adType", "Banner"}}), 2);
+    EXPECT_TRUE(IsShown("AdBanner"));
+}
+
 TEST_F(AdsTest, WithoutARewardedAdThePlayerIsToldAndBothNetworksAreAsked) {
     settings.fill = 0;
     LaunchPastTheGates(0);
