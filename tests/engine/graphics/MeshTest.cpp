@@ -263,6 +263,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "color": "#12|")", "It.color"},
         {R"("shape": "Box", "color": "#FFFFFF|")", "It.color"},
         {R"("shape": "Box", "color": "")", "It.color"},
+        {R"("shape": "Box", "color": "#FFF")", "It.color"},
         {R"("shape": "Box", "radius": 1)", "It.radius"},
         {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
         {R"("shape": "Cylinder", "endRadius": -0.1)", "It.endRadius"},
