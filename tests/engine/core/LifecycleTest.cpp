@@ -153,6 +153,11 @@ TEST_F(LifecycleTest, ReparentingKeepsThePoseThatWasAskedFor) {
     child.SetParent(&parent);
     EXPECT_LT(glm::distance(child.LocalPosition(), -FORWARD), 1e-5f);
     EXPECT_EQ(child.LocalScale(), Vec3(1));
+
+    SceneObject& other = NewObject();
+    other.SetPosition({0, 4, 0});
+    child.SetParent(&other, Keep::LocalPose);
+    EXPECT_LT(glm::distance(child.Position(), Vec3(0, 4, -1)), 1e-5f) << "where the new parent puts its local pose";
 }
 
 TEST(EventTest, AnythingMayHappenDuringARaise) {
