@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,7 @@ protected:
     static bool CanPress(std::string_view path) { return At(path).Get<Button>()->IsInteractable(); }
 };
 
-TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardIntoView) {
+TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardAndItsPriceIntoView) {
     EXPECT_FALSE(CanPress("Shop/PrevButton"));
     const auto cards = At("Shop").GetAllInChildren<FighterIconSlot>();
     ASSERT_EQ(cards.size(), CharacterRoster::Instance()->All().size());
@@ -33,6 +34,10 @@ TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardIntoView) {
         EXPECT_FLOAT_EQ(At("Shop/Health/Fill").Get<Image>()->FillAmount(), Clamp01(Fighter(i).MaxHealth / 350));
         EXPECT_FLOAT_EQ(At("Shop/Attack/Fill").Get<Image>()->FillAmount(), Clamp01(Fighter(i).AttackDamage / 60));
         EXPECT_EQ(At("ShopPreviewPoint").Children().size(), Fighter(i).PreviewPrefab ? 1 : 0);
+        if (!Fighter(i).IsOwned) {
+            EXPECT_EQ(TextAt("Shop/BuyButton"), Format::N0(Fighter(i).Price));
+            EXPECT_TRUE(CanPress("Shop/BuyButton"));
+        }
 
         const Rect card = UISystem::Current().Layout().Find(&cards[i]->Object())->ScreenRect();
         EXPECT_TRUE(card.min.x >= 0 && card.max.x <= Screen::Size().x) << Fighter(i).CharacterName;
