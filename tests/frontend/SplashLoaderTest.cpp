@@ -157,5 +157,22 @@ TEST_F(SplashLoaderTest, TheGameThatItStartsReportsDefeatAndVictoryBeforeShowing
     EXPECT_TRUE(RunUntil([this] { return IsShown("LevelComplete"); }, 2.1f));
 }
 
+TEST_F(SplashLoaderTest, ARetryOnceTheFirstLevelsArePlayedShowsAnInterstitial) {
+    Prefs().SetInt("ZelvoPrefs_TotalLevelsCompleted", 4);
+    OpenSplash();
+    Tap("AcceptButton");
+    ASSERT_TRUE(RunUntil(IsInGame, 3));
+    RunSeconds(14);  // past the pause before the first one
+    Tap("FightButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("ReadyFight"); }));
+    ASSERT_TRUE(RunUntil([this] { return !IsShown("ReadyFight"); }));
+    LevelManager::Instance()->PlayerHealth()->TakeDamage(1e6f);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("RetryButton"); }));
+    EXPECT_EQ(CountCalls("Mediation", "Show"), 0);
+
+    Tap("RetryButton");
+    EXPECT_EQ(CountCalls("Mediation", "Show", {{"placement", "level_fail_retry"}}), 1);
+}
+
 }  // namespace
 }  // namespace vantor
