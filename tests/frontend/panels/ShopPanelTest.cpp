@@ -49,6 +49,23 @@ TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardAndItsPriceIntoView)
     EXPECT_TRUE(At("ShopPreviewPoint").Children().empty());
 }
 
+TEST_F(ShopPanelTest, TheStatBarsFillAtThePaceAndEaseThatTheShopAssetGives) {
+    WriteAsset("scenes/SlowBars.json", R"({"extends": "scenes/Gameplay", "patch": {"Shop": {"components": {
+        "ShopPanel": {"_statBarFillDuration": 2, "_statBarFillEase": "Linear"}}}}})");
+    Open("SlowBars");
+    Tap("ShopButton");
+    RunSeconds(2.1f);
+    const auto fill = [] { return At("Shop/Health/Fill").Get<Image>()->FillAmount(); };
+    const float from = Clamp01(Fighter(0).MaxHealth / 350), to = Clamp01(Fighter(1).MaxHealth / 350);
+    ASSERT_FLOAT_EQ(fill(), from);
+
+    Tap("NextButton");
+    RunSeconds(1);
+    EXPECT_NEAR(fill(), (from + to) / 2, 0.05f * std::abs(to - from));
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(fill(), to);
+}
+
 TEST_F(ShopPanelTest, AnArrowTappedWhileTheShelfGlidesStopsTheGlideWithItsCardCentred) {
     RunSeconds(0.6f);
     const Vec2 shelf = *UISystem::Current().Locate("Shelf");
