@@ -308,13 +308,16 @@ TEST_F(AdsTest, ABannerAskedForTwiceAfterAFailureIsRequestedOnce) {
     EXPECT_TRUE(Logged("[Applovin] BANNER IS ALREADY LOADING"));
 }
 
-TEST_F(AdsTest, AnAppOpenAdAskedForWhileItLoadsIsRequestedOnce) {
+TEST_F(AdsTest, AnAppOpenAdAskedForWhileItLoadsOrShowsIsRequestedOnce) {
     LaunchWithAds();
     admobAppOpen.Initialize("opening");
     EXPECT_FALSE(admobAppOpen.HasAppOpen(true));
     EXPECT_FALSE(admobAppOpen.HasAppOpen(true));
     RunSeconds(0.5f);
     EXPECT_TRUE(admobAppOpen.HasAppOpen(true));
+    admobAppOpen.ShowAppOpen("on_app_pause");
+    RunFrames(2);
+    EXPECT_FALSE(admobAppOpen.HasAppOpen(true)) << "nor is another asked for while it is on screen";
     EXPECT_EQ(CountCalls("MobileAds", "Load", {{"adUnitId", "opening"}}), 1);
 }
 
