@@ -30,7 +30,8 @@ TEST_F(LevelManagerTest, ALevelWaitsUnseenThenFrozenAndEndsAfterTheLastKnockOut)
     Open();
     const Handle<Health> enemy = levels->FirstEnemyHealth();
     EXPECT_EQ(enemy->MaxHealth(), 40);
-    EXPECT_EQ(enemy->Sibling<CombatController>()->AttackDamage(), 25) << "a foe with no damage of its own keeps its rig's";
+    EXPECT_EQ(enemy->Sibling<CombatController>()->AttackDamage(), 25)
+        << "a foe with no damage of its own keeps its rig's";
     EXPECT_EQ(levels->FirstEnemyName(), "First");
     EXPECT_FALSE(enemy->Object().IsActiveInHierarchy());
 
