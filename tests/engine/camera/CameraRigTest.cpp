@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraFollow.h"
 #include "engine/camera/ImpulseSource.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Screen.h"
 #include "support/EngineTest.h"
 
@@ -70,6 +73,15 @@ TEST_F(CameraRigTest, ARayLeadsBackToItsPixel) {
     const Vec3 point = Camera::Main()->ScreenPointToRay(pixel).At(5);
     EXPECT_LT(point.x, 0);
     EXPECT_LT(glm::distance(Camera::Main()->WorldToScreenPoint(point), pixel), 0.01f);
+}
+
+TEST_F(CameraRigTest, ACameraRefusesANearPlaneOutsideItsRange) {
+    for (const char* planes : {R"("nearPlane": 0)", R"("nearPlane": 50, "farPlane": 40)"}) {
+        EXPECT_THAT(
+            [&] { Spawn(std::string(R"({"components": {"Camera": {)") + planes + "}}}"); },
+            testing::ThrowsMessage<AssetError>(testing::HasSubstr("nearPlane: must lie between 0 and farPlane")))
+            << planes;
+    }
 }
 
 }  // namespace
