@@ -55,6 +55,24 @@ TEST(MonkeyTest, NowAndThenItTapsTwiceInOneFrame) {
     EXPECT_TRUE(tappedTwice);
 }
 
+/// A restart that falls in a spell offline brings the new game up offline as well, and this happens within a couple of
+/// minutes with most seeds.
+TEST(MonkeyTest, NowAndThenARestartInASpellOfflineStartsTheNewGameOffline) {
+    bool startedOffline = false;
+    for (std::uint64_t seed = 1; seed <= 5 && !startedOffline; ++seed) {
+        Driver driver({.video = Video::Off});
+        int sessions = MonetizationPreferences::SessionCount.Get();
+        const Tracked listener;
+        driver.BeforeFrame.Subscribe(&listener, [&] {
+            const int now = MonetizationPreferences::SessionCount.Get();
+            const bool restarted = std::exchange(sessions, now) != now;
+            startedOffline = startedOffline || (restarted && !driver.GetGame().Device().IsNetworkReachable());
+        });
+        Monkey(driver, seed).Play(120);
+    }
+    EXPECT_TRUE(startedOffline);
+}
+
 /// What the monkey is there for, each seen from the game's side: in a few minutes it restarts the game, leaves it in
 /// the background, once for days, takes the connection away for spells that the game notices and that end by
 /// themselves, and wins now and then.
