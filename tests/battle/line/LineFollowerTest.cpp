@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "battle/DuelFixture.h"
 #include "battle/fighter/CombatantActivator.h"
 #include "battle/line/AnchorPoint.h"
+#include "engine/core/Guard.h"
 
 namespace vantor {
 namespace {
@@ -125,6 +128,19 @@ TEST_F(LineFollowerTest, AFighterRecoversFromWhateverCutsItsAttackShort) {
         }
     }
     EXPECT_FALSE(Logged("timed out"));
+}
+
+TEST_F(LineFollowerTest, RefusesLengthsAndSpeedsThatNoRunCanKeepTo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("_minPathLength": 3, "_maxPathLength": 2)", "_maxPathLength: is below the minimum"},
+        {R"("_minTraversalSpeed": 0)", "_minTraversalSpeed: must be positive"},
+        {R"("_minTraversalSpeed": 5, "_maxTraversalSpeed": 4)", "_maxTraversalSpeed: is below the minimum"},
+    };
+    for (const auto& [fields, complaint] : cases) {
+        EXPECT_THAT([&] { Spawn(std::string(R"({"components": {"LineFollower": {)") + fields + "}}}"); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(complaint)))
+            << fields;
+    }
 }
 
 }  // namespace
