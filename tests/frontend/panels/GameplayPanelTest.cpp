@@ -33,6 +33,9 @@ TEST_F(GameplayPanelTest, TheVersusScreenStartsTheLevelOnceAndHandsOverToTheHud)
     Levels().OnLevelStarted.Subscribe(this, [&starts](const LevelDefinition*) { ++starts; });
     Tap("FightButton");
     EXPECT_EQ(TextAt("VSScreen/EnemyCard/Name"), Levels().CurrentLevel()->EnemyDisplayName);
+    const CharacterDefinition& fighter = *CharacterRoster::Instance()->SelectedCharacter();
+    EXPECT_EQ(TextAt("VSScreen/PlayerCard/Name"), fighter.CharacterName);
+    EXPECT_EQ(At("VSScreen/PlayerCard/Avatar").Get<Image>()->GetSprite(), fighter.Icon);
     RunSeconds(1.5f);
     UINavigator::Instance()->ShowPanel(UIPanelID::VSScreen);
 
