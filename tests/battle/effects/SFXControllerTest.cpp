@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/BattleTypes.h"
+#include "engine/audio/AudioSource.h"
 #include "sound/SoundSettings.h"
 #include "support/EngineTest.h"
 #include "support/FakeAudioOutput.h"
@@ -40,6 +41,14 @@ TEST_F(SFXControllerTest, EachSoundDrawsFromItsOwnVariants) {
         EXPECT_GE(variants.size(), 3u);
         for (const std::string& variant : variants) EXPECT_TRUE(variant.starts_with(prefix)) << variant;
     }
+}
+
+TEST_F(SFXControllerTest, AFighterMayNameTheSourceItsSoundsComeFrom) {
+    SceneObject& fighter = Spawn(R"({"components": {"SFXController": {"extends": "audio/CombatSounds",
+        "_audioSource": "Mouth"}}, "children": {"Mouth": {"components": {"AudioSource": {}}}}})");
+    fighter.Get<SFXController>()->PlayHitSFX();
+    EXPECT_EQ(output.TakeOneShots().size(), 1u);
+    EXPECT_FALSE(fighter.Get<AudioSource>()) << "it needs no source of its own";
 }
 
 TEST_F(SFXControllerTest, AWaitingFighterFollowsASwitchThatChangedMeanwhile) {
