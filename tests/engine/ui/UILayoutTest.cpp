@@ -203,6 +203,22 @@ TEST_F(UILayoutTest, AButtonTintsItsFaceWhilePressedUntilLetGoAndShowsItsOwnPict
     EXPECT_EQ(Named("Face").Get<Image>()->GetSprite(), coin) << "its own stays for when it is back in use";
 }
 
+TEST_F(UILayoutTest, APressedButtonSinksAndSpringsBackEachTime) {
+    SpawnCanvas(R"({"Face": {"components": {"Rect": {"size": [200, 100]}, "Image": {}, "Button": {}}}})");
+    const auto height = [] {
+        const UIFrame& frame = UISystem::Current().Layout().DrawList().front().frame;
+        return frame.size.y * glm::length(frame.toScreen.y);
+    };
+    for (int press = 0; press < 2; ++press) {
+        Send(PointerEvent::Kind::Down, {540, 960});
+        RunSeconds(0.1f);
+        EXPECT_NEAR(height(), 91, 0.5f) << press;
+        Send(PointerEvent::Kind::Up, {540, 960});
+        RunSeconds(1);
+        EXPECT_NEAR(height(), 100, 0.01f) << press;
+    }
+}
+
 TEST_F(UILayoutTest, ASpriteTellsItsSizeAndBordersOrNamesItsFile) {
     WriteAsset("a.svg", R"(<svg stroke-width="3" width="160" height="140.5" data-border="1 2 3 4"><g/></svg>)");
     EXPECT_EQ(Resources::Load<Sprite>("a.svg").Size(), Vec2(160, 140.5f));
