@@ -265,6 +265,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "color": "")", "It.color"},
         {R"("shape": "Box", "color": "#FFF")", "It.color"},
         {R"("shape": "Box", "radius": 1)", "It.radius"},
+        {R"("shape": "Rock", "patchSize": 0)", "It.patchSize: must be positive"},
         {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
         {R"("shape": "Cylinder", "endRadius": -0.1)", "It.endRadius"},
         {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}, {"at": [0, 0, 0]}])", "It.path"},
