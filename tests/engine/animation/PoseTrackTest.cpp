@@ -13,6 +13,21 @@ Pose Travelled(float travel) {
     return pose;
 }
 
+// Seen in a mirror: whatever lies to one side lies to the other, and each turn about the upright goes the other way.
+TEST(PoseTest, AMirroredPoseIsItsReflection) {
+    Pose pose;
+    pose.position = {0.3f, 0.8f, 0.1f};
+    pose.hips = {10, 20, 30};
+    pose[Limb::RightHand].at = {0.2f, -0.4f, 0.5f};
+    pose[Limb::LeftFoot].at = {-0.15f, 0, 0.2f};
+    const Pose mirrored = pose.Mirrored();
+    EXPECT_EQ(mirrored.position, Vec3(-0.3f, 0.8f, 0.1f));
+    EXPECT_EQ(mirrored.hips, Vec3(10, -20, -30));
+    EXPECT_EQ(mirrored[Limb::LeftHand].at, Vec3(-0.2f, -0.4f, 0.5f));
+    EXPECT_EQ(mirrored[Limb::RightFoot].at, Vec3(0.15f, 0, 0.2f));
+    EXPECT_EQ(mirrored.Mirrored().ToChannels(), pose.ToChannels());
+}
+
 TEST(PoseTrackTest, EveryEaseArrivesAndOnlyOvershootGoesPastTheKey) {
     for (const KeyEase ease :
          {KeyEase::Smooth, KeyEase::Linear, KeyEase::In, KeyEase::Out, KeyEase::Snap, KeyEase::Overshoot}) {
