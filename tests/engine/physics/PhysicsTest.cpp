@@ -202,6 +202,22 @@ TEST_F(PhysicsTest, AFloorThatGrowsHoldsUpWhatFallsOnIt) {
     EXPECT_NEAR(box.Position().y, 2.5f, 0.05f);
 }
 
+TEST_F(PhysicsTest, AFloorTurnedIntoATriggerLetsABodyFallThroughAndTurnedBackHoldsItAgain) {
+    SceneObject& floor = Floor();
+    SceneObject& box = Spawn(R"({"position": [0, 2, 0], "components": {"BoxCollider": {}, "RigidBody": {}}})");
+    RunSeconds(1);
+    EXPECT_NEAR(box.Position().y, 0.5f, 0.05f);
+
+    floor.Get<Collider>()->SetTrigger(true);
+    RunSeconds(0.5f);
+    EXPECT_LT(box.Position().y, 0);
+
+    floor.Get<Collider>()->SetTrigger(false);
+    SceneObject& next = Spawn(R"({"position": [0, 2, 0], "components": {"BoxCollider": {}, "RigidBody": {}}})");
+    RunSeconds(1);
+    EXPECT_NEAR(next.Position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
     struct Case {
         Vec3 rest;  // the limb's rotation when it is made, from which the limits count
