@@ -128,5 +128,31 @@ TEST_F(EventSystemTest, AnImmediateButtonReportsEachClickOnce) {
     EXPECT_EQ(strokes, 0);
 }
 
+TEST_F(EventSystemTest, AnImmediateLabelOrButtonIsBareTextInItsOwnFont) {
+    Gui::Current().OnPass.Subscribe(this, [](Gui& gui) {
+        gui.Label({{0, 0}, {100, 20}}, "Coins", 14, WHITE, true);
+        gui.Button({{0, 40}, {100, 80}}, "Add");
+    });
+    RunFrames(1);
+    UIDrawList list;
+    Gui::Current().Draw(list);
+
+    std::vector<std::pair<std::string_view, TextStyle>> texts;
+    for (const UIDrawItem& item : list) {
+        if (const auto* run = std::get_if<TextRun>(&item.content)) texts.emplace_back(run->text, run->style);
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].first, "Coins");
+    EXPECT_EQ(texts[0].second.font, Font::Black);
+    EXPECT_EQ(texts[0].second.align, Anchor::Left);
+    EXPECT_EQ(texts[1].first, "Add");
+    EXPECT_EQ(texts[1].second.font, Font::Plain);
+    EXPECT_EQ(texts[1].second.align, Anchor::Center);
+    for (const auto& [text, style] : texts) {
+        EXPECT_EQ(style.outline, 0) << text;
+        EXPECT_EQ(style.shadow, 0) << text;
+    }
+}
+
 }  // namespace
 }  // namespace vantor
