@@ -15,11 +15,17 @@ TEST(LineDirectionAnalyzer, ReadsTheEndsRelativeToTheFacing) {
         LineDirection facingRight, facingLeft;
     };
     const Case cases[] = {
-        {StraightStroke(1, 0.6f), Forward, Backward}, {StraightStroke(-1, 0), Backward, Forward},
-        {StraightStroke(0.5f, 0), Forward, Backward}, {StraightStroke(0.2f, 1), Up, Up},
-        {StraightStroke(0.2f, -1), Down, Down},       {StraightStroke(0.4f, 0.1f), None, None},
-        {StraightStroke(1, 0.7f), None, None},        {StraightStroke(1.5f, 1), None, None},
-        {CircleStroke(13, 30), None, None},           {{}, None, None},
+        {StraightStroke(1, 0.6f), Forward, Backward},
+        {StraightStroke(-1, 0), Backward, Forward},
+        {StraightStroke(0.5f, 0), Forward, Backward},
+        {StraightStroke(0.2f, 1), Up, Up},
+        {StraightStroke(0.2f, -1), Down, Down},
+        {StraightStroke(0.4f, 0.1f), None, None},
+        {StraightStroke(1, 0.7f), None, None},
+        {StraightStroke(1.5f, 1), None, None},
+        {StraightStroke(1, 1.5f), None, None},
+        {CircleStroke(13, 30), None, None},
+        {{}, None, None},
     };
     const LineDirectionAnalyzer plain;
     const LineDirectionAnalyzer inverted{.InvertHorizontal = true};
