@@ -396,7 +396,7 @@ TEST_F(AdsTest, TheRectanglesOfBothNetworksShowWhileTheyAreWanted) {
         RunFrames(1);
         EXPECT_FALSE(IsShown("AdRectangle"));
     }
-    EXPECT_EQ(CountRevenue({{"adType", "Mrec"}, {"placementName", "none"}}), 2);
+    EXPECT_EQ(CountRevenue({{"adType", "Mrec"}, {"placementName", "none"}, {"adUnitId", "rectangle"}}), 2);
 }
 
 TEST_F(AdsTest, TheCollapsibleBannerLoadsOnceFromTheSecondRunOnAndMakesWay) {
