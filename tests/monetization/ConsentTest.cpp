@@ -147,7 +147,9 @@ TEST_F(ConsentTest, TheOldestFlowReportsInWords) {
         oldestFlow.Initialize(configuration, Collect());
         RunSeconds(0.6f);
     };
+    HasUserConsent_UMP.Set(false);
     run();
+    EXPECT_TRUE(HasUserConsent_UMP.Get()) << "the next start need not wait for the form";
     configuration.Geography = DebugGeography::GDPR;
     run();
     Tap("ConsentAccept");
