@@ -252,14 +252,14 @@ TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
     }
 }
 
-TEST_F(PhysicsTest, AJointsFrictionSlowsTheSwingOfItsLimb) {
-    const auto swing = [&](float friction) {
+TEST_F(PhysicsTest, AJointsFrictionAndTheLimbsSpinDampingSlowItsSwing) {
+    const auto swing = [&](float friction, float spinDamping) {
         SceneObject& anchor = Spawn(fmt::format(R"({{
             "components": {{"CapsuleCollider": {{}}, "RigidBody": {{"isKinematic": true}}}},
             "children": {{"Limb": {{"position": [0, -0.3, 0], "components": {{
-                "CapsuleCollider": {{"to": [0, -1, 0], "radius": 0.1}}, "RigidBody": {{}},
+                "CapsuleCollider": {{"to": [0, -1, 0], "radius": 0.1}}, "RigidBody": {{"angularDamping": {}}},
                 "Joint": {{"minAngles": [-80, 0, -80], "maxAngles": [80, 0, 80], "friction": {}}}}}}}}}}})",
-                                                friction));
+                                                spinDamping, friction));
         SceneObject& limb = *anchor.Find("Limb");
         limb.Get<RigidBody>()->AddImpulse(-FORWARD * 2.0f);
         float widest = 0;
@@ -271,9 +271,10 @@ TEST_F(PhysicsTest, AJointsFrictionSlowsTheSwingOfItsLimb) {
         RunFrames(1);
         return widest;
     };
-    const float free = swing(0);
+    const float free = swing(0, 0);
     EXPECT_GT(free, 25);
-    EXPECT_LT(swing(2), free * 0.8f);
+    EXPECT_LT(swing(2, 0), free * 0.8f) << "friction";
+    EXPECT_LT(swing(0, 0.9f), free * 0.95f) << "damping";
 }
 
 TEST_F(PhysicsTest, AJointRefusesLimitsThatItCannotHold) {
