@@ -1,4 +1,5 @@
 #include "engine/ui/Slider.h"
+#include "engine/ui/UISystem.h"
 #include "frontend/FrontendTest.h"
 #include "frontend/widgets/AnimatedToggle.h"
 #include "monetization/MonetizationServices.h"
@@ -20,6 +21,22 @@ TEST_F(SettingsPanelTest, StopsTimeOnceItHasOpenedAndResumesOnClosing) {
     Tap("CloseButton");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::FixedStep(), 0.01f);
+}
+
+TEST_F(SettingsPanelTest, BlursWhatLiesBehindItWhileItIsOpen) {
+    const auto blurs = [] {
+        return std::ranges::count_if(UISystem::Current().Layout().DrawList(), [](const UIDrawItem& item) {
+            return std::holds_alternative<BlurStyle>(item.content);
+        });
+    };
+    Open();
+    EXPECT_EQ(blurs(), 0);
+    Tap("SettingsButton");
+    RunSeconds(0.5f);
+    EXPECT_EQ(blurs(), 1);
+    Tap("CloseButton");
+    RunSeconds(0.5f);
+    EXPECT_EQ(blurs(), 0);
 }
 
 TEST_F(SettingsPanelTest, PhysicsResumesEvenIfTheNoConnectionPanelHasStartedTimeMeanwhile) {
