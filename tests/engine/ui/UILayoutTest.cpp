@@ -203,7 +203,7 @@ TEST_F(UILayoutTest, AButtonTintsItsFaceWhilePressedUntilLetGoAndShowsItsOwnPict
     EXPECT_EQ(Named("Face").Get<Image>()->GetSprite(), coin) << "its own stays for when it is back in use";
 }
 
-TEST_F(UILayoutTest, APressedButtonSinksAndSpringsBackEachTime) {
+TEST_F(UILayoutTest, APressedButtonSinksAndSpringsBackEachTimeAndIsShownAgainUpright) {
     SpawnCanvas(R"({"Face": {"components": {"Rect": {"size": [200, 100]}, "Image": {}, "Button": {}}}})");
     const auto height = [] {
         const UIFrame& frame = UISystem::Current().Layout().DrawList().front().frame;
@@ -217,6 +217,12 @@ TEST_F(UILayoutTest, APressedButtonSinksAndSpringsBackEachTime) {
         RunSeconds(1);
         EXPECT_NEAR(height(), 100, 0.01f) << press;
     }
+    Send(PointerEvent::Kind::Down, {540, 960});
+    RunSeconds(0.1f);
+    Named("Face").SetActive(false);
+    Send(PointerEvent::Kind::Up, {540, 960});
+    Named("Face").SetActive(true);
+    EXPECT_NEAR(height(), 100, 0.01f) << "hidden while pressed, it is shown again upright";
 }
 
 TEST_F(UILayoutTest, ASpriteTellsItsSizeAndBordersOrNamesItsFile) {
