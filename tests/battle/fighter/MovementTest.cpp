@@ -41,6 +41,13 @@ TEST_F(MovementTest, AFallEndsWithTheFeetOnTheFloorAndOnlyALongOneIsAnimated) {
     Player().SetPosition({-1.6f, -1, 0});
     RunFrames(1);
     EXPECT_EQ(Player().Position().y, 0);
+
+    // One that begins above its ceiling comes down from the ceiling.
+    Player<MovementBounds>().SetBounds(-4, 4, 0, 2);
+    Player().SetPosition({-1.6f, 5, 0});
+    Player<GravityFaller>().BeginFall();
+    RunFrames(1);
+    EXPECT_LE(Player().Position().y, 2);
 }
 
 TEST_F(MovementTest, ThePlayerFacesTheNearestEnemyAndNeverAttacksSideOn) {
