@@ -44,5 +44,27 @@ TEST_F(ConfettiTest, EachBurstOfEachObjectFallsItsOwnWay) {
     EXPECT_NE(places(first), firstBurst) << "the same object thrown again";
 }
 
+TEST_F(ConfettiTest, ABurstWaitsForItsDelayThenFliesAndIsGoneAfterItsLifetime) {
+    SceneObject& object = Spawn(
+        R"({"components": {"Canvas": {}, "Rect": {"size": [400, 200]},
+            "Confetti": {"_count": 5, "_delay": 0.2, "_lifetime": 1}}})");
+    const auto places = [&object] {
+        UIDrawList pieces;
+        object.Get<Confetti>()->Draw(UIFrame::OfScreen(1).Part({{0, 0}, {400, 200}}), pieces);
+        std::vector<Vec2> at;
+        for (const UIDrawItem& piece : pieces) at.push_back(piece.frame.toScreen.origin);
+        return at;
+    };
+    RunFrames(1);
+    EXPECT_TRUE(places().empty()) << "thrown before its delay";
+    RunSeconds(0.3f);
+    const std::vector<Vec2> early = places();
+    ASSERT_EQ(early.size(), 5u);
+    RunFrames(3);
+    EXPECT_NE(places(), early) << "the pieces hang still";
+    RunSeconds(1);
+    EXPECT_TRUE(places().empty()) << "outlives its lifetime";
+}
+
 }  // namespace
 }  // namespace vantor
