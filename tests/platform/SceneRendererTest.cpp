@@ -209,10 +209,16 @@ TEST_F(SceneRendererTest, AnEffectThatBlendsCoversThePictureOnlyAsFarAsItReaches
         out vec4 oColor;
         void main() { oColor = vec4(0.0, 0.0, 0.0, 0.5); }
 #endif)");
-    Show(R"("shape": "Box")");
+    SceneObject& box = Show(R"("shape": "Box")");
     camera.Add<Effect>();
     EXPECT_NEAR(SeenAt(UP * 0.3f).r, 1, CLOSE);
     EXPECT_NEAR(SeenAt(UP * -0.3f).r, 0.5f, CLOSE);
+
+    // With the depth resolved for the effects too, beyond their reach the picture is still drawn afresh each frame.
+    camera.Get<Camera>()->RequestDepth();
+    EXPECT_NEAR(SeenAt(UP * 0.3f).r, 1, CLOSE);
+    box.SetActive(false);
+    EXPECT_LT(SeenAt(UP * 0.3f).r, 0.9f) << "the box is gone from the top too";
 }
 
 }  // namespace
