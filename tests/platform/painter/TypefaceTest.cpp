@@ -64,5 +64,18 @@ TEST_F(TypefaceTest, AnOutlinedLetterCoversTheWholeLetter) {
     EXPECT_EQ(uncovered, 0);
 }
 
+// Pairs are kerned by shaping them as text of single bytes, which a letter beyond those cannot be: it has to advance by
+// its own width, whatever follows it, or a name with an accent would be spaced as if its letter were another.
+TEST_F(TypefaceTest, ALetterBeyondTheKernedOnesAdvancesByItsOwnWidthBeforeAnyLetter) {
+    Typeface face(Resources::Load<FileAsset>("fonts/DejaVuSans-Bold.ttf").File());
+    for (const char32_t letter : {U'\u00e9', U'\u00c9', U'\u2014'}) {
+        SCOPED_TRACE(static_cast<int>(letter));
+        ASSERT_TRUE(face.Has(letter));
+        const float own = face.Advance(letter, 0);
+        EXPECT_GT(own, 0.2f);
+        for (const char32_t next : {U'a', U'T', U'\u00e9'}) EXPECT_FLOAT_EQ(face.Advance(letter, next), own);
+    }
+}
+
 }  // namespace
 }  // namespace vantor
