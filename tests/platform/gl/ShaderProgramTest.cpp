@@ -22,5 +22,12 @@ TEST_F(ShaderProgramTest, AComplaintNamesTheLineOfTheFileAfterAnInclude) {
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("0:3(")));
 }
 
+// A file that includes itself, as a modder's copy and rename easily does, is reported and does not recurse forever.
+TEST_F(ShaderProgramTest, AFileThatIncludesItselfIsAComplaint) {
+    WriteAsset("shaders/Loop.glsl", "#include \"Loop.glsl\"\nvoid main() {}\n");
+    EXPECT_THAT([] { ShaderProgram("shaders/Loop.glsl", ""); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("shaders/Loop.glsl: ")));
+}
+
 }  // namespace
 }  // namespace vantor
