@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "platform/Window.h"
 #include "platform/painter/Bitmap.h"
+#include "platform/painter/WindowBlur.h"
 #include "support/EngineTest.h"
 
 namespace vantor {
@@ -153,6 +154,16 @@ TEST_F(UIPainterTest, ABlurTakesInTheWholeScreenAfterAClippedWindow) {
     EXPECT_GT(PixelAt(60, 20).r, 250);
     EXPECT_GT(PixelAt(240, 460).b, 250);
     EXPECT_NEAR(PixelAt(60, 241).r, 100, 50);
+}
+
+// The copy keeps to a few canvas units a texel, so a window that turns or changes its size needs a copy of its own
+// shape: one kept from before would blur the new window more one way than the other.
+TEST_F(UIPainterTest, ABlurredCopyTakesTheShapeOfAResizedWindow) {
+    WindowBlur blur;
+    Screen::SetSize({270, 240});
+    EXPECT_EQ(blur.Capture().Size(), glm::ivec2(270, 240));
+    Screen::SetSize(SIZE);
+    EXPECT_EQ(blur.Capture().Size(), SIZE / 2);
 }
 
 }  // namespace
