@@ -59,6 +59,15 @@ TEST_F(WorldProgressBarTest, ADotOfItsOwnColoursTheMarkersOfRewardsAndBosses) {
     EXPECT_EQ(Part(3, "Marker").GetColor(), (Color{0, 0, 1, 1}));
 }
 
+TEST_F(WorldProgressBarTest, AMarkerWithNoPictureToShowShowsNone) {
+    WriteAsset("scenes/NoGifts.json", R"({"extends": "scenes/Gameplay", "patch": {"MainMenu": {"children": {
+        "ProgressBar": {"components": {"WorldProgressBar": {"_defaultRewardIcon": null}}}}}}})");
+    Refresh(FIRST, 0, 1, "NoGifts");
+    EXPECT_TRUE(Part(0, "Marker").IsActiveAndEnabled());
+    EXPECT_FALSE(Part(0, "Icon").IsEnabled());
+    EXPECT_TRUE(Part(2, "Icon").IsEnabled());
+}
+
 TEST_F(WorldProgressBarTest, TheFirstWorldFollowsTheLast) {
     Refresh(std::string(FIRST) + "," + SECOND, 1, 0);
     EXPECT_EQ(TextAt("MainMenu/CurrentWorldName"), "Second");
