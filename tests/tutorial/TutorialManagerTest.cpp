@@ -57,6 +57,16 @@ TEST_F(TutorialManagerTest, NamesTheFirstThingWrongWithAStroke) {
     EXPECT_EQ(Feedback(), "Great!");
 }
 
+TEST_F(TutorialManagerTest, ALessonWithNoMarkForTheDummyLeavesItWhereItStands) {
+    overlay = &Spawn(fmt::format(R"({{"extends": "tutorial/Tutorial", "components": {{"TutorialManager": {{
+        "_steps": [{}], "_enemySpawnPoint": null}}}}}})",
+                                 Step()));
+    const Vec3 stands = Enemy().Position();
+    Lesson().BeginTutorial(&Player<LineFollower>(), &Player<Health>(), &Enemy<Health>(), &Enemy<EnemyAI>());
+    RunFrames(2);
+    EXPECT_EQ(Enemy().Position(), stands);
+}
+
 TEST_F(TutorialManagerTest, AStepThatWantsAHitFailsAMissAndForgetsAnEarlierHit) {
     Begin({Step(R"("RequireHitToComplete": true)"), Step()});
     Launch(Player(), RIGHT_HAND, {FORWARD_INTO_DUMMY});
