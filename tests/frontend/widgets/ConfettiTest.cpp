@@ -7,6 +7,15 @@ namespace {
 
 using ConfettiTest = FrontendTest;
 
+/// Where the pieces of a confetti object 400 by 200 are drawn now.
+std::vector<Vec2> PlacesOf(const SceneObject& object) {
+    UIDrawList pieces;
+    object.Get<Confetti>()->Draw(UIFrame::OfScreen(1).Part({{0, 0}, {400, 200}}), pieces);
+    std::vector<Vec2> at;
+    for (const UIDrawItem& piece : pieces) at.push_back(piece.frame.toScreen.origin);
+    return at;
+}
+
 TEST_F(ConfettiTest, ThrowsAsManyPiecesAsItIsToldTo) {
     for (const int count : {0, 1, 7}) {
         const std::string json =
@@ -25,45 +34,30 @@ TEST_F(ConfettiTest, EachBurstOfEachObjectFallsItsOwnWay) {
         R"({"components": {"Canvas": {}, "Rect": {"size": [400, 200]}, "Confetti": {"_count": 5}}})";
     SceneObject& first = Spawn(json);
     SceneObject& second = Spawn(json);
-    // The pieces' places one frame into a burst.
-    const auto places = [](const SceneObject& object) {
-        UIDrawList pieces;
-        object.Get<Confetti>()->Draw(UIFrame::OfScreen(1).Part({{0, 0}, {400, 200}}), pieces);
-        std::vector<Vec2> at;
-        for (const UIDrawItem& piece : pieces) at.push_back(piece.frame.toScreen.origin);
-        return at;
-    };
-    RunFrames(1);
-    const std::vector<Vec2> firstBurst = places(first);
-    EXPECT_NE(firstBurst, places(second)) << "two objects thrown together";
+    RunFrames(1);  // one frame into a burst
+    const std::vector<Vec2> firstBurst = PlacesOf(first);
+    EXPECT_NE(firstBurst, PlacesOf(second)) << "two objects thrown together";
 
     first.SetActive(false);
     RunFrames(5);
     first.SetActive(true);
     RunFrames(1);
-    EXPECT_NE(places(first), firstBurst) << "the same object thrown again";
+    EXPECT_NE(PlacesOf(first), firstBurst) << "the same object thrown again";
 }
 
 TEST_F(ConfettiTest, ABurstWaitsForItsDelayThenFliesAndIsGoneAfterItsLifetime) {
     SceneObject& object = Spawn(
         R"({"components": {"Canvas": {}, "Rect": {"size": [400, 200]},
             "Confetti": {"_count": 5, "_delay": 0.2, "_lifetime": 1}}})");
-    const auto places = [&object] {
-        UIDrawList pieces;
-        object.Get<Confetti>()->Draw(UIFrame::OfScreen(1).Part({{0, 0}, {400, 200}}), pieces);
-        std::vector<Vec2> at;
-        for (const UIDrawItem& piece : pieces) at.push_back(piece.frame.toScreen.origin);
-        return at;
-    };
     RunFrames(1);
-    EXPECT_TRUE(places().empty()) << "thrown before its delay";
+    EXPECT_TRUE(PlacesOf(object).empty()) << "thrown before its delay";
     RunSeconds(0.3f);
-    const std::vector<Vec2> early = places();
+    const std::vector<Vec2> early = PlacesOf(object);
     ASSERT_EQ(early.size(), 5u);
     RunFrames(3);
-    EXPECT_NE(places(), early) << "the pieces hang still";
+    EXPECT_NE(PlacesOf(object), early) << "the pieces hang still";
     RunSeconds(1);
-    EXPECT_TRUE(places().empty()) << "outlives its lifetime";
+    EXPECT_TRUE(PlacesOf(object).empty()) << "outlives its lifetime";
 }
 
 }  // namespace
