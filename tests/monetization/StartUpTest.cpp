@@ -146,6 +146,17 @@ TEST_F(StartUpTest, ThePanelOnRequestHelpsInTheDevicesLanguageAndGoesWithARetry)
     EXPECT_FALSE(IsShown("InternetRetry"));
 }
 
+TEST_F(StartUpTest, ThePanelFollowsTheNetworkOncePerWatchNotEachFrame) {
+    LaunchWithAds();
+    device.reachable = false;
+    ASSERT_TRUE(RunUntil([&] { return IsShown("InternetRetry"); }, 2));
+    device.reachable = true;
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown("InternetRetry")) << "the next look is a second after the last";
+    RunSeconds(0.6f);
+    EXPECT_FALSE(IsShown("InternetRetry"));
+}
+
 TEST_F(StartUpTest, WaitsBehindThePackagesOwnPrivacyPanelInASceneWithoutInput) {
     WriteAsset("Configurations/SDKConfiguration.json", R"({"type": "SDKConfiguration"})");
     Launch();
