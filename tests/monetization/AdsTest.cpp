@@ -1,9 +1,12 @@
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "monetization/ads/admob/AdmobCollapsibleBanner.h"
 #include "monetization/ads/admob/AdmobFullScreenUnits.h"
 #include "monetization/ads/admob/AdmobViewUnits.h"
 #include "monetization/ads/applovin/ApplovinViewUnits.h"
 #include "monetization/ads/components/RewardedAdAdapter.h"
+#include "services/local/overlays/FullScreenTestAd.h"
 #include "support/ServicesTest.h"
 
 namespace vantor {
@@ -36,6 +39,15 @@ protected:
         engine->SetInBackground(true);
         engine->SetInBackground(false);
         RunFrames(3);
+    }
+
+    /// How far the progress bar of the full-screen ad on show has run.
+    static float AdProgress() {
+        float fill = 0;
+        for (FullScreenTestAd* ad : World::Current().FindAll<FullScreenTestAd>()) {
+            fill = std::max(fill, ad->Object().Find("AdProgress")->Get<Image>()->FillAmount());
+        }
+        return fill;
     }
 
     int CountShows() const { return CountCalls("Mediation", "Show") + CountCalls("MobileAds", "Show"); }
@@ -76,7 +88,10 @@ TEST_P(EitherNetworkTest, AnInterstitialHoldsTheGameAndThePauseRunsFromItsClose)
     const float heldAt = Time::Now();
     EXPECT_FALSE(IsShown("AdClose"));
     EXPECT_TRUE(IsShown("Interstitial"));
-    RunSeconds(20);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(AdProgress(), 0.5f, 0.1f);
+    RunSeconds(18.5f);
+    EXPECT_EQ(AdProgress(), 1);
     EXPECT_EQ(Time::Now(), heldAt);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(closed, 0);
