@@ -273,6 +273,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Lathe", "profile": [[1, 0]])", "It.profile"},
         {R"("shape": "Box", "repeat": {"count": 2000}, "scatter": {"count": 2000})", "more than 20000"},
         {R"("shape": "Box", "scatter": {"count": 5, "scale": [0, 1]})", "It.scatter.scale"},
+        {R"("shape": "Box", "repeat": {"count": 2, "scale": 0})", "It.repeat.scale"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0], [0, 99999]])", "It.outline"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0]])", "It.outline: needs at least 3 points"},
         {R"("shape": "Box", "scale": [1, 0, 1])", "It.scale: must not be zero"},
