@@ -176,6 +176,7 @@ TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsMovedAsideAndSavingGoesOn) 
     QuitApp();
     std::filesystem::remove(File());
     std::filesystem::create_directories(File() / "inside");
+    ASSERT_FALSE(WriteFileAtomically(DataFolder() / "preferences.damaged.json", "{"));  // kept from an earlier fault
     RestartApp();
     EXPECT_TRUE(Logged("preferences.json is not a regular file and was moved aside as preferences.damaged.json"));
     EXPECT_TRUE(std::filesystem::is_directory(DataFolder() / "preferences.damaged.json" / "inside"));
