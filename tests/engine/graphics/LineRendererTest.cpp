@@ -45,5 +45,17 @@ TEST(RibbonTest, ItsColourRunsFromTheFirstPointToTheLastAndADotHasTheLast) {
     }
 }
 
+TEST(RibbonTest, ItsMiddleCutsInsideACornerAndKeepsOffItsPoint) {
+    Ribbon ribbon;
+    ribbon.Build(std::vector<Vec3>{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, 0.2f, 1, -FORWARD * 10.0f);
+    const auto vertices = ribbon.Vertices();
+    float nearest = 1;
+    for (std::size_t i = 0; i + 1 < vertices.size(); i += 2) {
+        nearest =
+            std::min(nearest, glm::distance((vertices[i].position + vertices[i + 1].position) / 2.0f, Vec3(2, 0, 0)));
+    }
+    EXPECT_GT(nearest, 0.05f) << "the middle of the band keeps off the corner";
+}
+
 }  // namespace
 }  // namespace vantor
