@@ -1,0 +1,31 @@
+#include "platform/painter/SpriteCache.h"
+
+#include <SDL.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace vantor {
+namespace {
+
+class SpriteCacheTest : public EngineTest {};
+
+TEST_F(SpriteCacheTest, APreparedSpriteIsRasterisedByTheWorkerAndUploadedWithNoOneAskingForIt) {
+    WriteAsset("dot.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#f00"/></svg>)");
+    const Sprite& dot = Resources::Load<Sprite>("dot.svg");
+    ASSERT_EQ(dot.Size().x, 8);
+    // Spoilt after loading, so that its upload shows in the log.
+    WriteAsset("dot.svg", "no picture at all");
+    PictureAtlas atlas;
+    SpriteCache cache(atlas);
+    cache.Prepare(dot, 1, false);
+    for (int waited = 0; waited < 2000 && !Logged("cannot be read"); ++waited) {
+        cache.UploadNext();
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(TakeErrors().size(), 1u) << "the worker left the sprite to be rasterised when it is first drawn";
+}
+
+}  // namespace
+}  // namespace vantor
