@@ -153,6 +153,21 @@ TEST_F(SceneRendererTest, ALineIsFaintOverAFigureAndWholeOverTheScenery) {
     EXPECT_NEAR(SeenAt({2, 0, 0}).r, 1, CLOSE);
 }
 
+TEST_F(SceneRendererTest, AWindowWithNoWidthOrNoHeightIsLeftAsItWas) {
+    Show(R"("shape": "Box")");
+    EXPECT_NEAR(SeenAt(Vec3(0)).r, 1, CLOSE);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const glm::ivec2 folded : {glm::ivec2{SIZE.x, 0}, glm::ivec2{0, SIZE.y}}) {
+        renderer.Draw(folded, false);
+        std::array<std::uint8_t, 4> bytes{};
+        glReadPixels(SIZE.x / 2, SIZE.y / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        EXPECT_EQ(bytes[2], 255) << folded.x << " by " << folded.y;
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}) << folded.x << " by " << folded.y;
+    }
+    EXPECT_NEAR(SeenAt(Vec3(0)).r, 1, CLOSE) << "the box is drawn again once the window opens out";
+}
+
 TEST_F(SceneRendererTest, GizmosOutlineWhereTheirObjectsAreNowAndNotWhereTheyWere) {
     SceneObject& box = Spawn(R"({"position": [-2, 0, 0], "components": {"BoxCollider": {}}})");
     const auto outlined = [&] {
