@@ -141,6 +141,8 @@ TEST(DriverTest, AnErrorOfTheGameFailsTheRunButOneOfTheServicesDoesNot) {
     Log::Write(LogLevel::Error, "no fill", LogChannel::Services);
     EXPECT_NO_THROW(driver.Step());
     Log::Error("no floor");
+    EXPECT_THAT([&] { driver.Restart(); }, ThrowsMessage<PlaytestFailure>(HasSubstr("no floor")))
+        << "a restart does not wait for a frame to report what went wrong";
     EXPECT_THAT([&] { driver.Step(); }, ThrowsMessage<PlaytestFailure>(HasSubstr("no floor")));
 }
 
