@@ -109,6 +109,8 @@ TEST_F(EnemyLinesTest, GeneratedShapesEndWhereTheyShouldAndStayAboveTheGround) {
     }
     EXPECT_EQ(generator.Generate(Horizontal, Forward, UP, RIGHT).size(), 11u);
 
+    // Near the ground a downward stroke is thinned to its two ends, which still make a line.
+    EXPECT_EQ(generator.Generate(Vertical, Down, UP * 0.2f, RIGHT).size(), 2u);
     EXPECT_TRUE(generator.Generate(Vertical, Down, UP * 0.1f, RIGHT).empty());
     EXPECT_TRUE(Logged("Pattern 'Vertical' produced only 1 valid points"));
 }
