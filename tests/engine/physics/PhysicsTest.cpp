@@ -169,26 +169,31 @@ TEST_F(PhysicsTest, ADampedBodyLosesItsShareOfSpeedEachSecond) {
     }
 }
 
-TEST_F(PhysicsTest, ABodyThatSlidesSlowlyIsNotPutToSleepOnTheWay) {
+TEST_F(PhysicsTest, ABodySlidingOnTheFloorIsHeldByItsGripAndNotPutToSleepOnTheWay) {
+    struct Case {
+        const char* body;
+        float impulse;
+        float seconds;
+        float reached;
+    };
+    const Case cases[] = {
+        // Sent off at 3 m/s, the floor's full grip stops it in under half a metre; a slippery floor lets it go twice
+        // as far.
+        {R"("mass": 2, "linearDamping": 0)", 6, 2, 0.39f},
+        // With no grip at all, at 0.6 m/s it slides on, slower than a body is ever put to sleep at.
+        {R"("friction": 0, "linearDamping": 0)", 0.6f, 4, 2.4f},
+    };
     Floor();
-    SceneObject& box = Spawn(R"({"position": [0, 0.5, 0], "components": {
-        "BoxCollider": {}, "RigidBody": {"friction": 0, "linearDamping": 0}}})");
-    RunSeconds(0.5f);
-    box.Get<RigidBody>()->AddImpulse(RIGHT * 0.6f);
-    RunSeconds(4);
-    EXPECT_NEAR(box.Position().x, 2.4f, 0.1f);
-}
-
-TEST_F(PhysicsTest, ABodySlidingOnTheFloorIsHeldByTheFloorsGrip) {
-    Floor();
-    SceneObject& box = Spawn(R"({"position": [0, 0.5, 0], "components": {
-        "BoxCollider": {}, "RigidBody": {"mass": 2, "linearDamping": 0}}})");
-    RunSeconds(0.5f);
-    box.Get<RigidBody>()->AddImpulse(RIGHT * 6.0f);
-    RunSeconds(2);
-    // Sent off at 3 m/s, the floor's full grip stops it in under half a metre; a slippery floor lets it go twice as
-    // far.
-    EXPECT_NEAR(box.Position().x, 0.39f, 0.1f);
+    for (const auto& [body, impulse, seconds, reached] : cases) {
+        SceneObject& box = Spawn(fmt::format(
+            R"({{"position": [0, 0.5, 0], "components": {{"BoxCollider": {{}}, "RigidBody": {{{}}}}}}})", body));
+        RunSeconds(0.5f);
+        box.Get<RigidBody>()->AddImpulse(RIGHT * impulse);
+        RunSeconds(seconds);
+        EXPECT_NEAR(box.Position().x, reached, 0.1f) << body;
+        box.Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(PhysicsTest, AFloorThatGrowsHoldsUpWhatFallsOnIt) {
