@@ -71,6 +71,23 @@ TEST_F(SettingsPanelTest, AChangeOfScreenDoesNotLiftAPauseThatIsNotItsOwn) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(SettingsPanelTest, ASwitchSlidesAtItsAssetsPaceAndReopeningStopsItAtWhatWasKept) {
+    WriteAsset("scenes/SlowSwitch.json", R"({"extends": "scenes/Gameplay", "patch": {"MusicToggle": {"components": {
+        "AnimatedToggle": {"_animDuration": 2, "_ease": "Linear"}}}}})");
+    Open("SlowSwitch");
+    const auto knob = [] { return At("MusicToggle").Get<Slider>()->Value(); };
+    Tap("SettingsButton");
+    Tap("MusicToggle");
+    RunSeconds(1);
+    EXPECT_NEAR(knob(), 0.5f, 0.05f);
+
+    Tap("CloseButton");
+    Tap("SettingsButton");
+    EXPECT_EQ(knob(), 1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(knob(), 1) << "the slide that was cut short goes no further";
+}
+
 TEST_F(SettingsPanelTest, CloseForgetsTheSwitchesAndSaveKeepsAndAppliesThem) {
     const auto flipAll = [this] {
         Tap("SettingsButton");
