@@ -44,7 +44,7 @@ TEST_F(LocalServicesTest, ReadsTheSettingsAndIgnoresWhatMakesNoSense) {
 
     const std::string deep = R"({"fill":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})";
     for (const std::string& garbage :
-         {std::string(), std::string("\xFF{"), std::string("[]"), deep,
+         {std::string(), std::string("\xFF{"), std::string("[]"), deep, std::string(R"({"region": "EEA"})"),
           std::string(
               R"({"region": 1, "fill": 2, "latency": -1, "offline": "yes", "memoryMB": 1e99, "language": 5})")}) {
         Write("services.json", garbage);

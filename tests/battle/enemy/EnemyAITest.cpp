@@ -1,6 +1,7 @@
 #include "battle/DuelFixture.h"
 #include "battle/enemy/DifficultySettings.h"
 #include "battle/fighter/CombatantActivator.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 
 namespace vantor {
@@ -56,14 +57,20 @@ TEST_F(EnemyAITest, HoldsBackOutOfRangeWithoutAggressionOrFromAnAttackingPlayer)
     EXPECT_EQ(TimeToNextLine(), INFINITY);
 }
 
-TEST_F(EnemyAITest, AnEnemyThatFightsOnTheGroundDecidesOnlyOnceItHasLanded) {
+// A boss's difficulty says nothing of the ground, so a boss attacks in the air as well.
+TEST_F(EnemyAITest, AnEnemyThatFightsOnTheGroundDecidesOnlyOnceItHasLandedAndABossDoesNot) {
     difficulty.GroundAttackOnly = true;
-    StartFight();
-    Enemy().SetPosition(Enemy().Position() + 4.0f * UP);
-    Enemy<GravityFaller>().BeginFall();
-    ASSERT_TRUE(RunUntil([] { return !Lines().empty() || Enemy<GravityFaller>().IsGrounded(); }, 3));
-    EXPECT_TRUE(Lines().empty()) << "drew in the air";
-    EXPECT_NEAR(TimeToNextLine(), difficulty.ReactionDelay, 0.05);
+    for (const bool boss : {false, true}) {
+        StartFight();
+        if (boss) Enemy<EnemyAI>().SetDifficulty(Resources::Load<DifficultySettings>("difficulty/Boss"));
+        Enemy().SetPosition(Enemy().Position() + 4.0f * UP);
+        Enemy<GravityFaller>().BeginFall();
+        ASSERT_TRUE(RunUntil([] { return !Lines().empty() || Enemy<GravityFaller>().IsGrounded(); }, 3));
+        EXPECT_EQ(Lines().empty(), !boss) << (boss ? "the boss waited for the ground" : "drew in the air");
+        if (!boss) {
+            EXPECT_NEAR(TimeToNextLine(), difficulty.ReactionDelay, 0.05);
+        }
+    }
 }
 
 TEST_F(EnemyAITest, AHitWipesTheLineAndStaggers) {

@@ -76,6 +76,23 @@ TEST_F(ParticleSystemTest, ARunThatHasEndedPlaysAgainInFull) {
     }
 }
 
+// Switched off, a system stops and forgets its particles; switched on, it plays again only if it plays on enable.
+TEST_F(ParticleSystemTest, ASystemSwitchedOffStopsAndStartsAfreshOnlyIfItPlaysOnEnable) {
+    for (const bool playsOnEnable : {false, true}) {
+        ParticleSystem& system =
+            Make(std::string(R"("looping": true, "rate": 30, "playOnEnable": )") + (playsOnEnable ? "true" : "false"));
+        system.Play();
+        RunSeconds(0.5f);
+        ASSERT_FALSE(system.Particles().empty());
+        system.Object().SetActive(false);
+        system.Object().SetActive(true);
+        EXPECT_TRUE(system.Particles().empty());
+        RunSeconds(0.5f);
+        EXPECT_EQ(system.IsEmitting(), playsOnEnable);
+        EXPECT_EQ(system.Particles().empty(), !playsOnEnable) << playsOnEnable;
+    }
+}
+
 TEST_F(ParticleSystemTest, WaitsOutAPauseAndLeavesTheGamesGeneratorAlone) {
     RandomGenerator untouched = engine->Generator();
     Time::SetScale(0);
