@@ -149,6 +149,18 @@ TEST_F(AnimatorTest, RootMotionMovesTheParentTheWayItFacesOnlyWhileItIsOn) {
     EXPECT_NEAR(Bone("Hips").Position().x, -2.25f, TOLERANCE);
 }
 
+TEST_F(AnimatorTest, RootMotionOfAFigureWithNoParentMovesTheFigureAndNothingElse) {
+    Animator& lone = *Spawn(R"({"components": {"Animator": {"states": "States"}},
+                                "children": {"Skeleton": {"extends": "fighters/Skeleton"}}})")
+                          .Get<Animator>();
+    RunFrames(1);
+    lone.SetApplyRootMotion(true);
+    lone.CrossFade("Walk", 0);
+    lone.Advance(1);
+    EXPECT_LT(glm::distance(lone.Object().Position(), 2.0f * FORWARD), TOLERANCE);
+    EXPECT_EQ(root->Position(), Vec3(0)) << "the other figure was carried along";
+}
+
 TEST_F(AnimatorTest, ALeapDoesNotAddToTheHeightThatTheFigureIsCarriedTo) {
     animator->CrossFade("Leap", 0);
     for (const auto& [carried, hips] : {std::pair{0.0f, 1.3f}, {0.3f, 1.3f}, {2.0f, 2.8f}}) {
