@@ -389,6 +389,9 @@ TEST_F(AdsTest, TheFirstLoadAppOpenAdComesOnceFromTheSecondRunOnUnlessTouchedAwa
     RunSeconds(2);
     EXPECT_EQ(CountShows(), 0);
     EXPECT_FALSE(avoider.IsActiveSelf());
+    const SceneObject& inTheNextScene = Spawn(R"({"components": {"AvoidAppOpen": {}}})");
+    RunFrames(1);
+    EXPECT_FALSE(inTheNextScene.IsActiveSelf()) << "the first touch of the run has come already";
 }
 
 TEST_F(AdsTest, TheRectanglesOfBothNetworksShowWhileTheyAreWanted) {
