@@ -19,6 +19,7 @@ TEST_F(SpriteCacheTest, APreparedSpriteIsRasterisedByTheWorkerAndUploadedWithNoO
     WriteAsset("dot.svg", "no picture at all");
     PictureAtlas atlas;
     SpriteCache cache(atlas);
+    SDL_Delay(50);  // by when the worker has nothing to do and sleeps
     cache.Prepare(dot, 1, false);
     for (int waited = 0; waited < 2000 && !Logged("cannot be read"); ++waited) {
         cache.UploadNext();
