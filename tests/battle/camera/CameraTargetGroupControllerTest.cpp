@@ -33,5 +33,25 @@ TEST_F(CameraTargetGroupControllerTest, TheMenuAndTheShopEachFrameTheirOwnPoints
     }
 }
 
+// The camera frames the fight between the player and the foe, the foes of a later wave too.
+TEST_F(CameraTargetGroupControllerTest, EachWavesFoeIsBroughtIntoThePicture) {
+    OpenAt(0, 1);
+    BeginFight();
+    CameraTargetGroupController::Instance()->EnterCombatMode();  // as the fight's panel does
+    for (int wave = 0; wave < 2; ++wave) {
+        RunSeconds(4);
+        const Handle<Health> foe = levels->FirstEnemyHealth();
+        const auto seenX = [](const SceneObject& object) {
+            return Camera::Main()->WorldToScreenPoint(object.Position()).x;
+        };
+        const float player = seenX(levels->PlayerHealth()->Object()), enemy = seenX(foe->Object());
+        const float centre = (Screen::Size().x / 2 - player) / (enemy - player);
+        EXPECT_TRUE(centre > 0.2f && centre < 0.8f) << "wave " << wave << ": the centre is " << centre << " of the way";
+        Kill(foe);
+        RunFrames(1);
+        levels->NotifyKOScreenComplete();
+    }
+}
+
 }  // namespace
 }  // namespace vantor
