@@ -124,6 +124,21 @@ TEST_F(UIPainterTest, ABlurSoftensWhatLiesBehindItAndKeepsItUpright) {
     EXPECT_EQ(PixelAt(200, 241), BLANK);
 }
 
+// What lies at one edge of the screen is not blurred into the edge across from it.
+TEST_F(UIPainterTest, ABlurKeepsEachEdgeOfTheScreenToItself) {
+    const std::pair<const char*, glm::ivec2> bands[] = {{"[0.95, 0, 1, 1]", {0, 240}}, {"[0, 0.95, 1, 1]", {135, 0}}};
+    for (const auto& [area, across] : bands) {
+        SceneObject& canvas = Spawn(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": {{
+            "Band": {{"components": {{"Rect": {{"area": {}}}, "Image": {{"color": "#ff0000"}}}}}},
+            "Blur": {{"components": {{"BackgroundBlur": {{}}}}}}}}}})",
+                                                area));
+        Repaint();
+        EXPECT_EQ(PixelAt(across.x, across.y), BLANK) << area;
+        canvas.Destroy();
+        RunFrames(1);
+    }
+}
+
 // A picture file may come in any layout of channels: these two are a PNG without alpha, and a rendered glyph.
 TEST(BitmapTest, ReadsAPictureInAnyLayoutOfChannels) {
     for (const Uint32 format : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
