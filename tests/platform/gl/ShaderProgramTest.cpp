@@ -29,5 +29,19 @@ TEST_F(ShaderProgramTest, AFileThatIncludesItselfIsAComplaint) {
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("shaders/Loop.glsl: ")));
 }
 
+// Both stages compile, but they do not fit together: the complaint is the linker's.
+TEST_F(ShaderProgramTest, StagesThatDoNotFitTogetherAreAComplaintThatSaysWhy) {
+    WriteAsset("shaders/Unfit.glsl", R"(#ifdef VERTEX
+void main() { gl_Position = vec4(0); }
+#else
+in vec3 vNeverWritten;
+out vec4 color;
+void main() { color = vec4(vNeverWritten, 1); }
+#endif
+)");
+    EXPECT_THAT([] { ShaderProgram("shaders/Unfit.glsl", ""); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("vNeverWritten")));
+}
+
 }  // namespace
 }  // namespace vantor
