@@ -1,5 +1,6 @@
 #include "battle/fighter/CombatController.h"
 #include "battle/fighter/EnemyFacer.h"
+#include "battle/fighter/PlayerFacer.h"
 #include "battle/level/CampaignFixture.h"
 #include "battle/line/AnchorPoint.h"
 #include "battle/line/LineFollower.h"
@@ -217,6 +218,9 @@ TEST_F(LevelManagerTest, TheTrainingRoomRevivesItsDeadButNotThoseOfTheNextLevel)
     RunSeconds(2.1f);
     EXPECT_FALSE(dummy->IsDead() || levels->PlayerHealth()->IsDead());
     EXPECT_EQ(TakeTrace(), "started ");
+    ASSERT_TRUE(PlayerFacer::Instance());
+    const auto faced = PlayerFacer::Instance()->LiveEnemies();
+    EXPECT_TRUE(faced.size() == 1 && faced[0] == &dummy->Object()) << "the player turns to the dummy again";
 
     Kill(levels->PlayerHealth());
     levels->ExitTrainingRoom();
