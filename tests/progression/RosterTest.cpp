@@ -35,6 +35,19 @@ TEST_F(RosterTest, CoinsStayBetweenZeroAndTheLargestInteger) {
     EXPECT_EQ(coins->Balance(), INT_MAX);
 }
 
+// Coins earned by a video or a reward are on disk at the end of their frame, with nothing else to save them.
+TEST_F(RosterTest, EachChangeOfTheCoinsIsSavedInItsFrame) {
+    Open();
+    for (const auto& [change, balance] : {std::pair{250, 250}, {-100, 150}}) {
+        if (change > 0) coins->Add(change);
+        if (change < 0) {
+            EXPECT_TRUE(coins->Spend(-change));
+        }
+        RunFrames(1);
+        EXPECT_EQ(PreferenceStore(DataFolder()).GetInt("PlayerCoins"), balance) << change;
+    }
+}
+
 TEST_F(RosterTest, APurchaseSavesTheCoinsAndTheFighterTogether) {
     Open();
     coins->Add(250);
