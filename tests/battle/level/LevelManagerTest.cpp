@@ -35,9 +35,11 @@ TEST_F(LevelManagerTest, ALevelWaitsUnseenThenFrozenAndEndsAfterTheLastKnockOut)
         << "a foe with no damage of its own keeps its rig's";
     EXPECT_EQ(levels->FirstEnemyName(), "First");
     EXPECT_FALSE(enemy->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(levels->PlayerHealth()->Object().IsActiveInHierarchy());
 
     levels->BeginCountdown();
     EXPECT_TRUE(enemy->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(levels->PlayerHealth()->Object().IsActiveInHierarchy());
     EXPECT_FALSE(levels->GetPlayerFollower()->IsEnabled());
     levels->ActivateCombatants();
     EXPECT_TRUE(levels->GetPlayerFollower()->IsEnabled());
