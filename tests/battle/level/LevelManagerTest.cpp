@@ -168,7 +168,10 @@ TEST_F(LevelManagerTest, StrayProgressStillGivesALevel) {
 TEST_F(LevelManagerTest, ANewSelectionSwapsThePlayerUntilTheFightBegins) {
     Open();
     const auto roster = CharacterRoster::Instance();
+    const Handle<Health> replaced = levels->PlayerHealth();
     roster->Unlock(roster->All()[1]);
+    RunFrames(1);
+    EXPECT_FALSE(replaced) << "the fighter that was swapped out is left in the world";
     EXPECT_EQ(levels->PlayerHealth()->MaxHealth(), 300);
     EXPECT_EQ(levels->PlayerHealth()->Sibling<CombatController>()->AttackDamage(), 50);
     EXPECT_EQ(levels->FirstEnemyHealth()->Sibling<EnemyFacer>()->Target(), &levels->PlayerHealth()->Object());
