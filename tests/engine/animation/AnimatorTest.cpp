@@ -27,6 +27,7 @@ constexpr const char* STATES = R"({"type": "AnimatorStates", "states": {
     "Sink": {"clip": "Sink", "next": "Walk"},
     "SinkMirrored": {"clip": "Sink", "mirrored": true},
     "Duck": {"clip": {"keys": [{"extends": "Stand", "position": [0, 0.4, 0]}, {"time": 0.05}]}},
+    "Wide": {"clip": {"keys": [{"extends": "Stand", "RightFoot": {"at": [0.55, 0, 0]}}, {"time": 1}]}},
     "Leap": {"clip": {"keys": [{"extends": "Stand", "position": [0, 1.3, 0], "leap": 0.5}, {"time": 1}]}},
     "Spin": {"clip": {"keys": [{"extends": "Stand"}, {"time": 1, "ease": "Linear", "turn": [0, 720, 0]}]}},
     "Typo": {"clip": {"keys": [{"extends": "Stand"}, {"time": 1}], "events": [{"time": 0, "call": "Unknown"}]}}}})";
@@ -159,6 +160,19 @@ TEST_F(AnimatorTest, RootMotionOfAFigureWithNoParentMovesTheFigureAndNothingElse
     lone.Advance(1);
     EXPECT_LT(glm::distance(lone.Object().Position(), 2.0f * FORWARD), TOLERANCE);
     EXPECT_EQ(root->Position(), Vec3(0)) << "the other figure was carried along";
+}
+
+// A foot that a cross-fade moves across the floor steps over it; the one that stays keeps to the floor.
+TEST_F(AnimatorTest, AFootThatACrossFadeMovesOverTheFloorStepsAndTheOtherStaysDown) {
+    animator->CrossFade("Idle", 0);
+    animator->Advance(0.1f);
+    const float floor = Bone("LeftFoot").Position().y;
+    animator->CrossFade("Wide", 0.4f);
+    animator->Advance(0.2f);
+    EXPECT_GT(Bone("RightFoot").Position().y, floor + 0.05f);
+    EXPECT_NEAR(Bone("LeftFoot").Position().y, floor, TOLERANCE);
+    animator->Advance(0.3f);
+    EXPECT_NEAR(Bone("RightFoot").Position().y, floor, TOLERANCE);
 }
 
 TEST_F(AnimatorTest, ALeapDoesNotAddToTheHeightThatTheFigureIsCarriedTo) {
