@@ -48,8 +48,9 @@ TEST(SandboxTest, OneSeedGivesOneLogAndOnePictureHoweverOftenItIsDrawn) {
         Driver driver(Sandbox(video));
         KnockOver(driver);
         driver.Wait(0.3f);
-        driver.Screenshot(folder.Path() / "last.png");
-        return std::pair(log, ReadFile(folder.Path() / "last.png").value());
+        const std::filesystem::path shot = folder.Path() / "shots" / "last.png";  // a folder made as it is saved
+        driver.Screenshot(shot);
+        return std::pair(log, ReadFile(shot).value());
     };
     const auto [log, picture] = run(Video::EveryFrame);
     const auto [twinLog, twinPicture] = run(Video::ScreenshotsOnly);
