@@ -264,6 +264,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "color": "#FFFFFF|")", "It.color"},
         {R"("shape": "Box", "color": "")", "It.color"},
         {R"("shape": "Box", "color": "#FFF")", "It.color"},
+        {R"("shape": "Box", "color": "#FFFFFF*-0.5")", "It.color"},
         {R"("shape": "Box", "radius": 1)", "It.radius"},
         {R"("shape": "Rock", "patchSize": 0)", "It.patchSize: must be positive"},
         {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
@@ -286,6 +287,8 @@ TEST_F(MeshTest, FaultsNameTheField) {
     EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Box", "repeat": {"count": 100}, "scatter": {"count": 200}}})"))
         << "as many copies as are allowed";
     EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Plane", "cells": [128, 128]}})")) << "as many cells";
+    EXPECT_THAT(ColorsOf(Build(R"("shape": "Box", "color": "#808080*0")")), testing::ElementsAre(Bytes{0, 0, 0, 255}))
+        << "a colour darkened all the way";
 }
 
 }  // namespace
