@@ -57,5 +57,20 @@ TEST(RibbonTest, ItsMiddleCutsInsideACornerAndKeepsOffItsPoint) {
     EXPECT_GT(nearest, 0.05f) << "the middle of the band keeps off the corner";
 }
 
+// Seen from the front, the band is as wide across its run after a corner as before it.
+TEST(RibbonTest, ItKeepsItsWidthAcrossTheRunAfterACorner) {
+    Ribbon ribbon;
+    ribbon.Build(std::vector<Vec3>{{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}, 0.2f, 1, -FORWARD * 10.0f);
+    const auto vertices = ribbon.Vertices();
+    int rungs = 0;
+    for (std::size_t i = 0; i + 1 < vertices.size(); i += 2) {
+        const Vec3 middle = (vertices[i].position + vertices[i + 1].position) / 2.0f;
+        if (middle.y < 0.5f || middle.y > 2.5f) continue;
+        ++rungs;
+        EXPECT_NEAR(std::abs(vertices[i].position.x - vertices[i + 1].position.x), 0.2f, 0.01f) << middle.y;
+    }
+    EXPECT_GT(rungs, 0);
+}
+
 }  // namespace
 }  // namespace vantor
