@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "monetization/ads/admob/AdmobCollapsibleBanner.h"
 #include "monetization/ads/admob/AdmobFullScreenUnits.h"
 #include "monetization/ads/admob/AdmobViewUnits.h"
@@ -174,6 +175,26 @@ TEST_P(EitherNetworkTest, OneBannerShowsAndMovesAndAnAppOpenAdTakesItsPlace) {
     Ads::HideBanner();
     RunSeconds(70);
     EXPECT_FALSE(IsShown("AdBanner"));
+}
+
+TEST_F(AdsTest, ABannerSpansTheScreenUnlessTheSettingsAskForTheSimpleSizeOnEitherNetwork) {
+    constexpr float FULL_WIDTH = 0, SIMPLE_WIDTH = 960;  // the test strip's width, in canvas units
+    for (const bool second : {false, true}) {
+        for (const auto& [size, width] :
+             {std::pair("Adaptive", FULL_WIDTH), std::pair("Simple_320x50", SIMPLE_WIDTH)}) {
+            SCOPED_TRACE(fmt::format("{} on the {} network", size, second ? "second" : "first"));
+            WriteAsset("Configurations/AdUnitsSettings.json", fmt::format(R"({{"type": "AdUnitsConfiguration",
+                "BannerSettings": {{"bannerSize": "{}", "BannerPosition": "Bottom"}},
+                "Applovin": {{"AdUnitsInfo": [{{"AdType": "Banner", "AdUnitId": "first"}}]}},
+                "Admob": {{"AdUnitsInfo": [{{"AdType": "Banner", "AdUnitId": "second"}}]}}}})",
+                                                                          size));
+            LaunchPastTheGates(second ? 0 : 1);
+            Ads::ShowBanner();
+            RunSeconds(2);
+            ASSERT_TRUE(IsShown("AdBanner"));
+            EXPECT_EQ(World::Current().Find("AdBanner")->Get<RectTransform>()->Size().x, width);
+        }
+    }
 }
 
 TEST_P(EitherNetworkTest, EachReturnAfterTheGapBringsAnotherAppOpenAd) {
