@@ -211,6 +211,7 @@ TEST_F(LevelCompletePanelTest, AnOfferLeftOpenComesBackAtOnceAndCanBeClaimed) {
     Tap("ClaimButton");
     WatchAd();
     EXPECT_EQ(CharacterRoster::Instance()->SelectedCharacter(), hero);
+    EXPECT_TRUE(At("MenuPreviewPoint").Children().empty()) << "the hidden menu brought out its fighter";
     EXPECT_EQ(Progress().LevelsCompletedInCycle(), 0);
     EXPECT_EQ(Coins(), reward);
 }
