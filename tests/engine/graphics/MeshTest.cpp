@@ -190,6 +190,18 @@ TEST_F(MeshTest, TheOutermostPaletteWinsUnlessAShapeHasItsOwn) {
                 testing::ElementsAre(Bytes{0, 0, 0, 255}, Bytes{48, 48, 48, 255}, Bytes{255, 255, 255, 255}));
 }
 
+TEST_F(MeshTest, PatchesHaveTheSizeThatTheShapeOrItsGroupGives) {
+    const auto pond = [&](const std::string& own, const std::string& group) {
+        const std::string plane = R"("shape": "Plane", "size": [4, 0, 4], "cells": [8, 8], "color": "#204080",
+                                     "patches": "#80C0FF")";
+        const std::string members = R"("shapes": {"Group": {)" + group + R"("shapes": {"Pond": {)" + plane + own;
+        return ColorsOf(Load(members + "}}}}").GetGeometry());
+    };
+    const std::set<Bytes> own = pond(R"(, "patchSize": 0.3)", "");
+    EXPECT_NE(own, pond("", ""));
+    EXPECT_EQ(own, pond("", R"("patchSize": 0.3, )"));
+}
+
 TEST_F(MeshTest, DecalsLieJustOutsideTheSolidThatHoldsThem) {
     const std::string ball = R"("shape": "Ellipsoid", "position": [0, 2, 0], "size": [0.6, 0.6, 0.6])";
     const std::size_t bare = Build(ball).vertices.size();
