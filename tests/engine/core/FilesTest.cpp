@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <future>
+#include <thread>
 
 namespace vantor {
 namespace {
@@ -45,6 +47,15 @@ TEST(FilesTest, AWriteThatTheDiskCutsShortFailsAndLeavesTheOldFileWhole) {
         EXPECT_EQ(ReadFile(file), "old");
         EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.tmp"));
     }
+}
+
+TEST(FilesTest, ARegularFileThatFailsToBeReadReadsAsMissingAtOnce) {
+    // Reading one's own memory from address 0, which is never mapped, fails with an input error, as a bad disk does.
+    std::promise<std::optional<std::string>> promise;
+    std::future<std::optional<std::string>> content = promise.get_future();
+    std::thread([read = std::move(promise)]() mutable { read.set_value(ReadFile("/proc/self/mem")); }).detach();
+    ASSERT_EQ(content.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(content.get(), std::nullopt);
 }
 
 }  // namespace
