@@ -116,6 +116,21 @@ TEST_F(UIPainterTest, TextAndImagesAreWholeAgainAfterTheScreenChangesSizeAndBack
     EXPECT_TRUE(screen() == first);
 }
 
+// Each letter is rasterised twice, as its face and as its outline, so a budget of eight is four letters.
+TEST_F(UIPainterTest, ATextIsPreparedABudgetAtATimeAndSaysSoOnlyWhenNoLetterIsMissing) {
+    PictureAtlas atlas;
+    QuadBatch batch;
+    ImagePainter images(atlas, batch);
+    TextPainter texts(atlas, batch, images);
+    const TextRun run{"ABCDEFGHIJKLMNOPQRST", {}};
+    int calls = 0;
+    for (bool whole = false; !whole && calls < 10; ++calls) {
+        int budget = 8;
+        whole = texts.Prepare(UIFrame::OfScreen(1), run, budget);
+    }
+    EXPECT_EQ(calls, 5);
+}
+
 TEST_F(UIPainterTest, ABlurSoftensWhatLiesBehindItAndKeepsItUpright) {
     Paint(R"({"Top": {"components": {"Rect": {"area": [0, 0, 1, 0.5]}, "Image": {"color": "#ff0000"}}},
               "Blur": {"components": {"Rect": {"area": [0, 0, 0.5, 1]}, "BackgroundBlur": {}}}})");
