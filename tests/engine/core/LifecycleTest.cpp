@@ -45,6 +45,16 @@ TEST_F(LifecycleTest, HooksFollowTheSwitches) {
     EXPECT_FALSE(handle) << "even though its slot is in use again";
 }
 
+TEST_F(LifecycleTest, QuittingDestroysWhatIsKeptAcrossScenesAsWell) {
+    NewObject("Kept").Add<Probe>(trace, "kept ").Object().KeepAcrossScenes();
+    NewObject("Plain").Add<Probe>(trace, "plain ");
+    RunFrames(1);
+    Take();
+    QuitApp();
+    EXPECT_THAT(trace, HasSubstr("kept destroy"));
+    EXPECT_THAT(trace, HasSubstr("plain destroy"));
+}
+
 TEST_F(LifecycleTest, WhatWasNeverCreatedIsNotToldOfItsDestruction) {
     SceneObject& object = NewObject();
     object.SetActive(false);
