@@ -125,7 +125,7 @@ TEST_F(MeshTest, ARockIsRoughAndFacetedByDefaultAndOtherSolidsOnlyWhenTold) {
     EXPECT_TRUE(first.min != second.min || first.max != second.max);
 }
 
-TEST_F(MeshTest, AHillIsRoughAboveItsFootAndItsRimStaysRoundOnTheGround) {
+TEST_F(MeshTest, AHillIsRoughAboveItsFootRoundOnTheGroundAndFacetedInTrianglesOnItsSlopes) {
     const Geometry& smooth = Build(R"("shape": "Hill", "size": [4, 1, 4], "noise": 0)");
     const Geometry& rough = Build(R"("shape": "Hill", "size": [4, 1, 4])");
     EXPECT_GT(std::abs(rough.bounds.max.y - smooth.bounds.max.y), 0.02f);
@@ -137,6 +137,22 @@ TEST_F(MeshTest, AHillIsRoughAboveItsFootAndItsRimStaysRoundOnTheGround) {
         ++rim;
     }
     EXPECT_GT(rim, 8);
+
+    // Each ring is turned half a step from the one below, so that the slopes are triangles rather than columns.
+    std::map<float, std::vector<float>> turnsAt;
+    for (const Geometry::Vertex& vertex : smooth.vertices) {
+        const Vec2 across(vertex.position.x, vertex.position.z);
+        if (glm::length(across) > 0.01f) turnsAt[vertex.position.y].push_back(std::atan2(across.y, across.x));
+    }
+    ASSERT_GT(turnsAt.size(), 2u);
+    int aboveAnother = 0;
+    for (auto below = turnsAt.begin(), above = std::next(below); above != turnsAt.end(); below = above++) {
+        for (const float turn : above->second) {
+            aboveAnother +=
+                std::ranges::any_of(below->second, [&](float other) { return std::abs(turn - other) < 1e-3f; });
+        }
+    }
+    EXPECT_EQ(aboveAnother, 0);
 }
 
 TEST_F(MeshTest, APillarTurnedWithinThePictureKeepsAFacetTowardsTheCamera) {
