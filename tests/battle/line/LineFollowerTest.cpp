@@ -130,6 +130,19 @@ TEST_F(LineFollowerTest, AFighterRecoversFromWhateverCutsItsAttackShort) {
     EXPECT_FALSE(Logged("timed out"));
 }
 
+TEST_F(LineFollowerTest, AFighterStoppedOnItsWayStaysWhereItWasStopped) {
+    StartDuel();
+    Launch(Player(), RIGHT_FOOT, {{2, 3, 0}, {5.5f, 5, 0}});
+    RunSeconds(0.3f);
+    const float x = Player().Position().x;
+    RunFrames(1);
+    ASSERT_NE(Player().Position().x, x) << "on its way";
+    Player<LineFollower>().StopImmediate();
+    const float stoppedAt = Player().Position().x;
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Player().Position().x, stoppedAt, 0.01f);
+}
+
 TEST_F(LineFollowerTest, RefusesLengthsAndSpeedsThatNoRunCanKeepTo) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("_minPathLength": 3, "_maxPathLength": 2)", "_maxPathLength: is below the minimum"},
