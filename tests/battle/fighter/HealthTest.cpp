@@ -17,7 +17,8 @@ protected:
 
 TEST_F(HealthTest, ReportsWhatIsLeftAndDiesOnce) {
     constexpr float DIED = -1;
-    StartDuel();
+    // The enemy's asset names the follower and the receiver that its health would otherwise find by itself.
+    StartDuel(-1.6f, 1.6f, "{}", R"({"Health": {"_lineFollower": ".", "_animEventReceiver": "Model"}})");
     Health& health = Enemy<Health>();
     std::vector<float> reports;
     health.OnDamageTaken.Subscribe(this, [&](float left) { reports.push_back(left); });
