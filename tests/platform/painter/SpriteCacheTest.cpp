@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/assets/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "support/EngineTest.h"
@@ -26,6 +28,21 @@ TEST_F(SpriteCacheTest, APreparedSpriteIsRasterisedByTheWorkerAndUploadedWithNoO
         SDL_Delay(1);
     }
     EXPECT_EQ(TakeErrors().size(), 1u) << "the worker left the sprite to be rasterised when it is first drawn";
+}
+
+// Each size of a picture is read from its file again, as a window that is resized over and over asks for.
+TEST_F(SpriteCacheTest, RasterisingAPictureAtManySizesLeavesNoFileOpen) {
+    WriteAsset("dot.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#f00"/></svg>)");
+    const Sprite& dot = Resources::Load<Sprite>("dot.svg");
+    const auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    PictureAtlas atlas;
+    SpriteCache cache(atlas);
+    const auto before = openFiles();
+    for (float pixelsPerUnit = 1; pixelsPerUnit < 64; pixelsPerUnit *= 1.5f) cache.Get(dot, pixelsPerUnit, false);
+    EXPECT_EQ(openFiles(), before);
 }
 
 }  // namespace
