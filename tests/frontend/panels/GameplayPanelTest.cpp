@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/level/LevelDefinition.h"
 #include "battle/level/WorldDefinition.h"
 #include "battle/line/DrawManager.h"
@@ -86,13 +88,18 @@ TEST_F(GameplayPanelTest, TheTrailingBarWaitsForTheLastHitAndThenDrains) {
     EXPECT_EQ(FillAt("EnemyHealthBar/Front"), 0);
 }
 
-TEST_F(GameplayPanelTest, EachWaveTakesOverTheCounterAndTheEnemyBar) {
+TEST_F(GameplayPanelTest, EachWaveTakesOverTheCounterAndTheEnemyBarOnceTheKnockOutIsCalled) {
     const std::size_t waves = GoToWaves().Waves.size();
     StartFight();
     EXPECT_EQ(TextAt("WaveText"), fmt::format("Enemy 1 / {}", waves));
+    FakeAudioOutput::Current().TakeOneShots();
     KnockOut(Levels().FirstEnemyHealth());
     EXPECT_TRUE(IsShown("KOScreen"));
     EXPECT_EQ(FillAt("EnemyHealthBar/Front"), 0);
+    RunSeconds(0.4f);
+    EXPECT_THAT(FakeAudioOutput::Current().TakeOneShots(), testing::Not(testing::Contains("ko")));
+    RunSeconds(0.2f);
+    EXPECT_THAT(FakeAudioOutput::Current().TakeOneShots(), testing::Contains("ko")) << "the knock-out is called";
 
     AwaitShown(fmt::format("Enemy 2 / {}", waves));
     EXPECT_FALSE(IsShown("KOScreen"));
