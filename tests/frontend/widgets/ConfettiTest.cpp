@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "frontend/widgets/Confetti.h"
 
 #include "frontend/FrontendTest.h"
@@ -14,6 +16,15 @@ std::vector<Vec2> PlacesOf(const SceneObject& object) {
     std::vector<Vec2> at;
     for (const UIDrawItem& piece : pieces) at.push_back(piece.frame.toScreen.origin);
     return at;
+}
+
+/// How opaque each of those pieces is.
+std::vector<float> AlphasOf(const SceneObject& object) {
+    UIDrawList pieces;
+    object.Get<Confetti>()->Draw(UIFrame::OfScreen(1).Part({{0, 0}, {400, 200}}), pieces);
+    std::vector<float> alphas;
+    for (const UIDrawItem& piece : pieces) alphas.push_back(piece.frame.alpha);
+    return alphas;
 }
 
 TEST_F(ConfettiTest, ThrowsAsManyPiecesAsItIsToldTo) {
@@ -45,7 +56,7 @@ TEST_F(ConfettiTest, EachBurstOfEachObjectFallsItsOwnWay) {
     EXPECT_NE(PlacesOf(first), firstBurst) << "the same object thrown again";
 }
 
-TEST_F(ConfettiTest, ABurstWaitsForItsDelayThenFliesAndIsGoneAfterItsLifetime) {
+TEST_F(ConfettiTest, ABurstWaitsForItsDelayThenFliesFadesAndIsGoneAfterItsLifetime) {
     SceneObject& object = Spawn(
         R"({"components": {"Canvas": {}, "Rect": {"size": [400, 200]},
             "Confetti": {"_count": 5, "_delay": 0.2, "_lifetime": 1}}})");
@@ -56,7 +67,10 @@ TEST_F(ConfettiTest, ABurstWaitsForItsDelayThenFliesAndIsGoneAfterItsLifetime) {
     ASSERT_EQ(early.size(), 5u);
     RunFrames(3);
     EXPECT_NE(PlacesOf(object), early) << "the pieces hang still";
-    RunSeconds(1);
+    EXPECT_THAT(AlphasOf(object), testing::Each(1.0f));
+    RunSeconds(0.5f);
+    EXPECT_THAT(AlphasOf(object), testing::Each(testing::Lt(0.75f))) << "the pieces vanish without fading";
+    RunSeconds(0.5f);
     EXPECT_TRUE(PlacesOf(object).empty()) << "outlives its lifetime";
 }
 
