@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "frontend/FrontendTest.h"
+#include "frontend/panels/ShopPanel.h"
 #include "frontend/widgets/FighterIconSlot.h"
 #include "progression/CharacterRoster.h"
 #include "progression/PlayerCurrencyService.h"
@@ -106,6 +107,15 @@ TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
     EXPECT_EQ(TextAt("Shop/SelectButton"), "Selected");
     EXPECT_FALSE(CanPress("Shop/SelectButton"));
     EXPECT_FALSE(IsShown("BuyButton"));
+}
+
+TEST_F(ShopPanelTest, AShopMadeWithoutItsShelfOrItsBarsStillOpensAndCloses) {
+    auto& bare = *Spawn(R"({"components": {"ShopPanel": {}}})").Get<ShopPanel>();
+    bare.Show();
+    RunFrames(1);
+    bare.Hide();
+    RunFrames(1);
+    EXPECT_FALSE(bare.IsVisible());
 }
 
 }  // namespace
