@@ -47,6 +47,13 @@ TEST_F(EventSystemTest, AStrokePassesDecorationAndMayEndOnAButton) {
     Send(Kind::Up, ON_BUTTON);
     EXPECT_EQ(strokes, 1);
     EXPECT_EQ(clicks, 0);
+
+    // A press that comes before the last one was lifted ends it: the button is let go and not clicked.
+    Send(Kind::Down, ON_BUTTON);
+    Send(Kind::Down, ELSEWHERE);
+    Send(Kind::Up, ON_BUTTON);
+    EXPECT_EQ(strokes, 2);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(EventSystemTest, APopupBlocksFromTheMomentItShows) {
