@@ -107,7 +107,7 @@ TEST_F(UILayoutTest, ATransitionMovesThePictureOnRealTimeAndLeavesThePlace) {
     }
 }
 
-TEST_F(UILayoutTest, AnIdleMotionStartsAtRestEachTimeItIsShown) {
+TEST_F(UILayoutTest, AnIdleMotionNeedsAPeriodAndStartsAtRestEachTimeItIsShown) {
     SpawnCanvas(R"({"Box": {"components": {"Image": {}, "IdleMotion": {"bob": [0, 100], "period": 1}}}})");
     const auto height = [] { return UISystem::Current().Layout().DrawList().front().frame.toScreen.origin.y; };
     const float rest = height();
@@ -118,6 +118,9 @@ TEST_F(UILayoutTest, AnIdleMotionStartsAtRestEachTimeItIsShown) {
     Named("Box").SetActive(false);
     Named("Box").SetActive(true);
     EXPECT_NEAR(height(), rest, 1);
+
+    EXPECT_THAT([&] { SpawnCanvas(R"({"Still": {"components": {"IdleMotion": {"period": 0}}}})"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("period: must be positive")));
 }
 
 TEST_F(UILayoutTest, LocatesTheTopmostObjectThenTextsAndToastsInTurn) {
