@@ -101,6 +101,17 @@ TEST_F(TweensTest, PunchesAndShakesLeaveNoDriftEvenWhenCutShort) {
     EXPECT_EQ(object.LocalPosition(), UP);
 }
 
+// Two swings and the way home, a third of the time each: out by the whole punch, then back past rest by half of it
+// times the elasticity.
+TEST_F(TweensTest, APunchSwingsOutAndBackInEqualSharesOfItsTime) {
+    SceneObject& object = NewObject();
+    Tweens::PunchScale(object, Vec3(0.4f), 0.3f, 5, 0.5f).SetEase(Ease::Linear);
+    for (const float size : {1.4f, 0.9f, 1.0f}) {
+        RunFrames(6);
+        EXPECT_NEAR(object.LocalScale().x, size, 0.01f);
+    }
+}
+
 TEST_F(TweensTest, ARoutineCanAwaitOne) {
     struct Walker final : Component {
         void OnCreate() override { Start(Walk()); }
