@@ -56,6 +56,17 @@ TEST_F(ScrollRectTest, AFlickGlidesTheWayOfItsOwnFingerWhateverTheLastOneLeft) {
     Send(Kind::Up, {150, 335});
     RunSeconds(3);
     EXPECT_LT(Scrolled(), rest - 100);
+
+    // Caught while it still glides fast. The press goes to a card, so only the drag itself stops the glide.
+    Drag(300, 220, 1);
+    Send(Kind::Up, {150, 220});
+    RunFrames(3);
+    const float caught = Scrolled();
+    Drag(300, 330, 1);
+    Send(Kind::Move, {150, 335});
+    Send(Kind::Up, {150, 335});
+    RunSeconds(3);
+    EXPECT_LT(Scrolled(), caught - 100);
 }
 
 TEST_F(ScrollRectTest, ItResistsBeyondAnEndAndSpringsBack) {
