@@ -49,10 +49,12 @@ TEST_F(ConfettiTest, EachBurstOfEachObjectFallsItsOwnWay) {
     const std::vector<Vec2> firstBurst = PlacesOf(first);
     EXPECT_NE(firstBurst, PlacesOf(second)) << "two objects thrown together";
 
+    RunSeconds(10);  // the burst is over, as on a victory screen that was left open
     first.SetActive(false);
     RunFrames(5);
     first.SetActive(true);
     RunFrames(1);
+    EXPECT_EQ(PlacesOf(first).size(), firstBurst.size()) << "the same object thrown again in full";
     EXPECT_NE(PlacesOf(first), firstBurst) << "the same object thrown again";
 }
 
