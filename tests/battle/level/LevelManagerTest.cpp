@@ -226,6 +226,7 @@ TEST_F(LevelManagerTest, TheTrainingRoomRevivesItsDeadButNotThoseOfTheNextLevel)
     ASSERT_TRUE(PlayerFacer::Instance());
     const auto faced = PlayerFacer::Instance()->LiveEnemies();
     EXPECT_TRUE(faced.size() == 1 && faced[0] == &dummy->Object()) << "the player turns to the dummy again";
+    EXPECT_EQ(levels->FirstEnemyHealth(), dummy) << "the level counts the dummy among its foes again";
 
     Kill(levels->PlayerHealth());
     levels->ExitTrainingRoom();
