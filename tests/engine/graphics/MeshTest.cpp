@@ -218,6 +218,25 @@ TEST_F(MeshTest, PatchesHaveTheSizeThatTheShapeOrItsGroupGives) {
     EXPECT_EQ(own, pond("", R"("patchSize": 0.3, )"));
 }
 
+// A group's emission, gloss and ink reach the shapes in it, unless a shape gives its own.
+TEST_F(MeshTest, AShapesOwnFinishWinsOverItsGroupsAndTheRestIsHandedDown) {
+    for (const auto& [channel, key] : {std::pair(0, "emission"), {1, "gloss"}, {2, "ink"}}) {
+        const auto finishes = [&](const std::string& own) {
+            std::set<int> found;
+            const std::string box = R"({"shape": "Box")" + own + "}";
+            for (const auto& vertex :
+                 Load(fmt::format(R"("shapes": {{"Group": {{"{}": 0.6, "shapes": {{"Box": {}}}}}}})", key, box))
+                     .GetGeometry()
+                     .vertices) {
+                found.insert(vertex.finish[channel]);
+            }
+            return found;
+        };
+        EXPECT_EQ(finishes(""), std::set<int>{153}) << key << " of the group";
+        EXPECT_EQ(finishes(fmt::format(R"(, "{}": 0)", key)), std::set<int>{0}) << key << " of its own";
+    }
+}
+
 TEST_F(MeshTest, DecalsLieJustOutsideTheSolidThatHoldsThem) {
     const std::string ball = R"("shape": "Ellipsoid", "position": [0, 2, 0], "size": [0.6, 0.6, 0.6])";
     const std::size_t bare = Build(ball).vertices.size();
