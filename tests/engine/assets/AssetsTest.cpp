@@ -144,11 +144,12 @@ TEST_F(AssetsTest, AHeldSceneWaitsAndThenReplacesAllThatIsNotKept) {
 }
 
 // As the asset tool checks each file, whatever kind it is.
-TEST_F(AssetsTest, TheCheckOfAFileFindsTheFaultsOfAScene) {
+TEST_F(AssetsTest, TheCheckOfAFileFindsTheFaultsOfASceneOrOfAComponent) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"Ring", R"({"type": "Scene", "children": {"A": {"extends": "Pair", "active": 1}}})",
          "children.A.active: must be true"},
         {"Bare", R"({"type": "Scene"})", "children: is missing"},
+        {"Lens", R"({"type": "Camera", "nearPlane": 0})", "nearPlane: must lie between 0 and farPlane"},
     };
     for (const auto& [name, content, complaint] : cases) {
         const std::string path = std::string("scenes/") + name;
