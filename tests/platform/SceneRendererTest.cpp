@@ -153,6 +153,35 @@ TEST_F(SceneRendererTest, ALineIsFaintOverAFigureAndWholeOverTheScenery) {
     EXPECT_NEAR(SeenAt({2, 0, 0}).r, 1, CLOSE);
 }
 
+// A stroke that turns back on itself ends its turn in a round tip: nothing pokes out past its width.
+TEST_F(SceneRendererTest, AHairpinLineKeepsToItsWidthAtItsTip) {
+    const std::vector<Vec2> spine{{-3, 0}, {0, 0}, {-3, 0.8f}};
+    Spawn(R"({"components": {"LineRenderer": {"positions": [[-3, 0, 0], [0, 0, 0], [-3, 0.8, 0]], "width": 1,
+        "outline": 0, "startColor": "#ff0000", "endColor": "#ff0000"}}})");
+    RunFrames(1);
+    renderer.Draw(SIZE, false);
+    std::vector<std::array<std::uint8_t, 4>> pixels(SIZE.x * SIZE.y);
+    glReadPixels(0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    float farthest = 0;
+    for (int y = 0; y < SIZE.y; ++y) {
+        for (int x = 0; x < SIZE.x; ++x) {
+            const auto& [red, green, blue, alpha] = pixels[y * SIZE.x + x];
+            if (red < 128 || green > 64 || blue > 64) continue;  // not the line's red
+            const Ray ray = camera.Get<Camera>()->ScreenPointToRay(Vec2(x + 0.5f, SIZE.y - 0.5f - y));
+            const Vec3 hit = ray.At(-ray.origin.z / ray.direction.z);
+            float nearest = INFINITY;
+            for (std::size_t i = 0; i + 1 < spine.size(); ++i) {
+                const Vec2 from = spine[i], to = spine[i + 1], point(hit.x, hit.y);
+                const float t =
+                    std::clamp(glm::dot(point - from, to - from) / glm::dot(to - from, to - from), 0.0f, 1.0f);
+                nearest = std::min(nearest, glm::distance(point, from + t * (to - from)));
+            }
+            farthest = std::max(farthest, nearest);
+        }
+    }
+    EXPECT_LT(farthest, 0.5f + 0.07f) << "half the width and a pixel";
+}
+
 TEST_F(SceneRendererTest, AWindowWithNoWidthOrNoHeightIsLeftAsItWas) {
     Show(R"("shape": "Box")");
     EXPECT_NEAR(SeenAt(Vec3(0)).r, 1, CLOSE);
