@@ -93,6 +93,26 @@ TEST_F(ParticleSystemTest, ASystemSwitchedOffStopsAndStartsAfreshOnlyIfItPlaysOn
     }
 }
 
+// A cone throws its particles within its angle of straight up; a sphere throws them every way, down too.
+TEST_F(ParticleSystemTest, AConeThrowsWithinItsAngleAndASphereEveryWay) {
+    for (const char* shape : {"Cone", "Sphere"}) {
+        const ParticleSystem& system = Make(fmt::format(
+            R"("shape": "{}", "angle": 30, "speed": [1, 1], "gravity": 0, "lifetime": [5, 5], "maxParticles": 200,
+                "bursts": [{{"count": 200}}])",
+            shape));
+        RunFrames(1);
+        ASSERT_EQ(system.Particles().size(), 200u);
+        float lowest = 1;
+        for (const Particle& particle : system.Particles())
+            lowest = std::min(lowest, glm::normalize(particle.velocity).y);
+        if (shape == std::string_view("Cone")) {
+            EXPECT_GT(lowest, std::cos(glm::radians(30.0f)) - 0.01f);
+        } else {
+            EXPECT_LT(lowest, -0.5f) << "no particle went down";
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, WaitsOutAPauseAndLeavesTheGamesGeneratorAlone) {
     RandomGenerator untouched = engine->Generator();
     Time::SetScale(0);
