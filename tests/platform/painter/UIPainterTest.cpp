@@ -69,6 +69,13 @@ TEST_F(UIPainterTest, ASlicedSpriteKeepsItsBordersWhenPartlyFilled) {
     EXPECT_EQ(PixelAt(135, 244), BLANK);
 }
 
+// A picture too large to share a page of the atlas gets a texture of its own, and shows as well as a small one.
+TEST_F(UIPainterTest, APictureThatFillsTheScreenShows) {
+    WriteAsset("wall.svg", R"(<svg width="90" height="160"><rect width="90" height="160" fill="#f00"/></svg>)");
+    Paint(R"({"Wall": {"components": {"Rect": {"area": [0, 0, 1, 1]}, "Image": {"sprite": "wall.svg"}}}})");
+    EXPECT_EQ(PixelAt(135, 240), RED);
+}
+
 TEST_F(UIPainterTest, AScrollWindowClipsItsContent) {
     Paint(R"({"Window": {
         "components": {"Rect": {"anchor": "TopLeft", "size": [400, 200]}, "ScrollRect": {"content": "Content"}},
