@@ -1,6 +1,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Screen.h"
+#include "monetization/support/DummySplashLoading.h"
 #include "monetization/support/MonetizationConstants.h"
 #include "monetization/support/MonetizationDebugger.h"
 #include "monetization/support/ThreadDispatcher.h"
@@ -203,6 +204,19 @@ TEST_F(StartUpTest, TheSampleSplashLoadsTheNextSceneAfterAcceptance) {
     RunSeconds(0.3f);
     EXPECT_EQ(Scenes::Current().ActiveName(), "Next");
     EXPECT_TRUE(RunUntil(Ads::HasRewarded, 5)) << "the package outlives the scene";
+}
+
+TEST_F(StartUpTest, TheSampleSplashSwitchedOffStaysWhenThePolicyIsAccepted) {
+    WriteAsset("scenes/Next.json", R"({"type": "Scene", "children": {}})");
+    Launch();
+    SDK::Initialize();
+    SceneObject& splash = Spawn(R"({"components": {"Image": {},
+        "DummySplashLoading": {"fillImage": ".", "loadingDuration": 0.1, "_nextScene": "Next"}}})");
+    RunSeconds(2);
+    splash.Get<DummySplashLoading>()->SetEnabled(false);
+    Tap("PolicyAccept");
+    RunSeconds(0.5f);
+    EXPECT_NE(Scenes::Current().ActiveName(), "Next");
 }
 
 TEST_F(StartUpTest, ThePackageStartedAgainLaterStartsTheAdNetworksOnce) {
