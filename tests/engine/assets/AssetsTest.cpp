@@ -53,7 +53,7 @@ TEST_F(AssetsTest, CopiesExtendAndPatchAndKeepTheirReferencesToThemselves) {
     SceneObject& ring = Spawn(R"({"children": {
         "One": {"extends": "Pair"},
         "Two": {"extends": "Pair", "children": {"Referee": null},
-                "patch": {"Red": {"components": {"Boxer": {"style": {"extends": "Heavy", "power": 3}}}}}}}})");
+                "patch": {"Red": {"components": {"Boxer": {"style": {"extends": "Heavy", "power": 3}, "enabled": false}}}}}}})");
     const auto boxers = ring.GetAllInChildren<Boxer>();
     ASSERT_EQ(boxers.size(), 4u);
     EXPECT_TRUE(boxers[0]->knewRival);
@@ -63,6 +63,8 @@ TEST_F(AssetsTest, CopiesExtendAndPatchAndKeepTheirReferencesToThemselves) {
     EXPECT_EQ(boxers[2]->speed, 2);
     EXPECT_EQ(boxers[2]->style->power, 3);
     EXPECT_EQ(boxers[2]->style->stance, Stance::High);
+    EXPECT_FALSE(boxers[2]->IsEnabled());
+    EXPECT_TRUE(boxers[0]->IsEnabled());
     EXPECT_EQ(ring.Find("Two")->Find("Referee"), nullptr);
 }
 
