@@ -53,7 +53,8 @@ TEST_F(AssetsTest, CopiesExtendAndPatchAndKeepTheirReferencesToThemselves) {
     SceneObject& ring = Spawn(R"({"children": {
         "One": {"extends": "Pair"},
         "Two": {"extends": "Pair", "children": {"Referee": null},
-                "patch": {"Red": {"components": {"Boxer": {"style": {"extends": "Heavy", "power": 3}, "enabled": false}}}}}}})");
+                "patch": {"Red": {"components": {"Boxer": {
+                    "style": {"extends": "Heavy", "power": 3}, "enabled": false}}}}}}})");
     const auto boxers = ring.GetAllInChildren<Boxer>();
     ASSERT_EQ(boxers.size(), 4u);
     EXPECT_TRUE(boxers[0]->knewRival);
