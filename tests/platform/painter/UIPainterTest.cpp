@@ -76,6 +76,14 @@ TEST_F(UIPainterTest, APictureThatFillsTheScreenShows) {
     EXPECT_EQ(PixelAt(135, 240), RED);
 }
 
+TEST_F(UIPainterTest, AnImageShowsWhatLiesBehindItAsFarAsItIsSeeThrough) {
+    glDisable(GL_BLEND);
+    Paint(R"({"Back": {"components": {"Image": {"color": "#ff0000"}}},
+              "Veil": {"components": {"Image": {"color": "#0000ff80"}}}})");
+    EXPECT_NEAR(PixelAt(135, 240).r, 127, 2);
+    EXPECT_NEAR(PixelAt(135, 240).b, 128, 2);
+}
+
 TEST_F(UIPainterTest, AScrollWindowClipsItsContent) {
     Paint(R"({"Window": {
         "components": {"Rect": {"anchor": "TopLeft", "size": [400, 200]}, "ScrollRect": {"content": "Content"}},
