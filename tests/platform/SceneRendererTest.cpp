@@ -153,6 +153,17 @@ TEST_F(SceneRendererTest, ALineIsFaintOverAFigureAndWholeOverTheScenery) {
     EXPECT_NEAR(SeenAt({2, 0, 0}).r, 1, CLOSE);
 }
 
+// The outline of a figure is drawn from its back faces; every mesh after it, in this frame or the next, still shows
+// its front.
+TEST_F(SceneRendererTest, AFacingPlaneShowsInEveryFrameAfterAnOutlinedFigure) {
+    Spawn(R"({"components": {"SkinnedMeshRenderer": {"mesh": {"emission": 1, "shapes": {"Body": {
+            "shape": "Box", "position": [-2, 0, 0], "bone": "Body", "color": "#000000"}}}}},
+        "children": {"Body": {"position": [-2, 0, 0]}}})");
+    Show(R"("shape": "Plane", "size": [2, 0, 2], "position": [2, 0, 0], "rotation": [-90, 0, 0])");
+    RunFrames(1);
+    for (int frame = 0; frame < 2; ++frame) EXPECT_NEAR(SeenAt({2, 0, 0}).r, 1, CLOSE) << frame;
+}
+
 // A stroke that turns back on itself ends its turn in a round tip: nothing pokes out past its width.
 TEST_F(SceneRendererTest, AHairpinLineKeepsToItsWidthAtItsTip) {
     const std::vector<Vec2> spine{{-3, 0}, {0, 0}, {-3, 0.8f}};
