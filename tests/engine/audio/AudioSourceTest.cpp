@@ -67,6 +67,23 @@ TEST_F(AudioSourceTest, TheLoopBelongsToTheLastSourceStartedAndEndsWithIt) {
     EXPECT_EQ(output.loop, "");
 }
 
+TEST_F(AudioSourceTest, ALoopStartsOnlyFromAnActiveEnabledSourceWithAClip) {
+    auto& output = FakeAudioOutput::Current();
+    AudioSource& hidden = NewLoop("menu");
+    hidden.Object().SetActive(false);
+    hidden.Play();
+    AudioSource& disabled = NewLoop("dojo");
+    disabled.SetEnabled(false);
+    disabled.Play();
+    EXPECT_FALSE(hidden.IsPlaying());
+    EXPECT_FALSE(disabled.IsPlaying());
+    EXPECT_EQ(output.loop, "");
+
+    AudioSource& empty = NewSource(R"({"loop": true})");
+    empty.Play();
+    EXPECT_FALSE(empty.IsPlaying());
+}
+
 TEST_F(AudioSourceTest, SoundReturnsOnlyWhenEveryPauseHasEnded) {
     auto& output = FakeAudioOutput::Current();
     AudioSource& music = NewLoop("menu");
