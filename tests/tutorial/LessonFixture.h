@@ -19,7 +19,7 @@ protected:
     /// `steps` is a list in JSON. Success and failure each take a second.
     void SpawnOverlay(std::string_view steps = "[]") {
         overlay = &Spawn(fmt::format(R"({{"extends": "tutorial/Tutorial", "components": {{"TutorialManager": {{
-            "_steps": {}, "_successDelay": 1, "_enemySpawnOverrides": [null, "FarMark"]}}}},
+            "_steps": {}, "_successDelay": 1, "_completionDelay": 3, "_enemySpawnOverrides": [null, "FarMark"]}}}},
             "children": {{"FarMark": {{"position": [3, 0, 0]}}}}}})",
                                      steps));
     }

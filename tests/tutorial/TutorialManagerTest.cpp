@@ -128,6 +128,8 @@ TEST_F(TutorialManagerTest, CompletionIsStoredAtOnceAndHandsOverAfterTheBanner) 
     EXPECT_TRUE(Enemy<CombatantSpacing>().IsEnabled());
     EXPECT_EQ(endings, 0);
     RunSeconds(2);
+    EXPECT_EQ(endings, 0) << "the banner stays as long as the lesson's asset says";
+    RunSeconds(1);
     EXPECT_EQ(endings, 1);
     EXPECT_FALSE(IsShown("Congratulations"));
 
