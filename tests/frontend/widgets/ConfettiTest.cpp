@@ -40,6 +40,16 @@ TEST_F(ConfettiTest, ThrowsAsManyPiecesAsItIsToldTo) {
     }
 }
 
+TEST_F(ConfettiTest, ABurstStartsAllOverItsFrame) {
+    const SceneObject& object =
+        Spawn(R"({"components": {"Canvas": {}, "Rect": {"size": [400, 200]}, "Confetti": {"_count": 40}}})");
+    RunFrames(1);
+    Rect spread{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2 place : PlacesOf(object)) spread = {glm::min(spread.min, place), glm::max(spread.max, place)};
+    EXPECT_GT(spread.Size().x, 300);
+    EXPECT_GT(spread.Size().y, 150);
+}
+
 TEST_F(ConfettiTest, EachBurstOfEachObjectFallsItsOwnWay) {
     const std::string json =
         R"({"components": {"Canvas": {}, "Rect": {"size": [400, 200]}, "Confetti": {"_count": 5}}})";
