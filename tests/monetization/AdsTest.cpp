@@ -342,6 +342,17 @@ TEST_F(AdsTest, ABannerAskedForTwiceAfterAFailureIsRequestedOnce) {
     Ads::ShowBanner();
     EXPECT_EQ(CountLoads("mediation-banner"), loads + 1);
     EXPECT_TRUE(Logged("[Applovin] BANNER IS ALREADY LOADING"));
+
+    device.memoryMegabytes = 2048;  // the second network alone
+    Launch();
+    services->MobileAds().SetFill(0);
+    StartPackage();
+    RunSeconds(5);
+    const auto secondLoads = [this] { return CountCalls("MobileAds", "Load", {{"adUnitId", "mobile-banner"}}); };
+    const int before = secondLoads();
+    Ads::ShowBanner();
+    Ads::ShowBanner();
+    EXPECT_EQ(secondLoads(), before + 1);
 }
 
 TEST_F(AdsTest, AnAppOpenAdAskedForWhileItLoadsOrShowsIsRequestedOnce) {
