@@ -139,6 +139,16 @@ TEST_F(SceneRendererTest, LinesAndTopParticlesShowThroughMeshesAndOtherParticles
     EXPECT_NEAR(SeenAt({0, -2, -4}).r, 1, CLOSE);
 }
 
+// A particle that is not stretched along its flight is drawn turned by its own rotation: this one stands upright.
+TEST_F(SceneRendererTest, AParticleThatIsNotStretchedIsTurnedByItsRotation) {
+    Show(R"("shape": "Box", "size": [9, 9, 1], "position": [0, 0, 2], "color": "#000000")");  // behind it
+    Spawn(R"({"components": {"ParticleSystem": {"bursts": [{}], "size": [1, 1], "aspect": 3, "rotation": [90, 90],
+        "speed": [0, 0], "gravity": 0}}})");
+    RunFrames(1);
+    EXPECT_NEAR(SeenAt({0, 1.2f, 0}).r, 1, CLOSE);
+    EXPECT_NEAR(SeenAt({1.2f, 0, 0}).r, 0, CLOSE);
+}
+
 // A line may be set to let the fighters show through it, but it still covers the scenery in full.
 TEST_F(SceneRendererTest, ALineIsFaintOverAFigureAndWholeOverTheScenery) {
     Spawn(R"({"components": {"SkinnedMeshRenderer": {"mesh": {"emission": 1, "ink": 0, "shapes": {"Body": {
