@@ -88,6 +88,7 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
         {R"({"type": "Style", "power": 1.5})", "power: must be a whole number"},
         {R"({"type": "Style", "stance": "Wide"})", "stance: must be one of Low, High"},
         {R"({"type": "Style", "stance": ""})", "stance: must be one of Low, High"},
+        {R"({"type": "Style", "reach": 3})", "reach: must be a list"},
         {R"({"type": "Style", "reach": [1, "far"]})", "reach[1]: must be a number"},
         {R"({"type": "Style", "reach": [1, 1e30]})", "reach[1]: must be between"},
         {R"({"type": "Template", "extends": "../Pair"})", "extends: there is no asset"},
