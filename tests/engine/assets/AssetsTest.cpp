@@ -99,6 +99,7 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
         {R"({"type": "Template", "children": {"Night": {"extends": "Sky", "patch": {"Star": {"active": false}}}}})",
          "children.Night.patch.Star: must name exactly one descendant"},
         {R"({"type": "Template", "extends": "Sky", "patch": []})", "patch: must be an object"},
+        {R"({"type": "Template", "children": 5})", "children: must be an object"},
         {R"({"type": "Template", "components": {"Wrestler": {}}})", "components.Wrestler: unknown component type"},
         {R"({"type": "Template", "components": {"Boxer": 5}})", "components.Boxer: must be an object"},
         {boxer(R"("style": "Light")"), "components.Boxer.style: there is no asset 'Light'"},

@@ -314,6 +314,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "color": "#FFFFFF*-0.5")", "It.color"},
         {R"("shape": "Box", "radius": 1)", "It.radius"},
         {R"("shape": "Box", "size": [1, 0, 1])", "It.size: must be positive"},
+        {R"("shape": "Box", "band": [0.6, 0.4])", "It.band: must be a rising pair"},
         {R"("shape": "Rock", "patchSize": 0)", "It.patchSize: must be positive"},
         {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
         {R"("shape": "Cylinder", "endRadius": -0.1)", "It.endRadius"},
