@@ -1,5 +1,7 @@
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
 #include "monetization/support/ConcurrentActions.h"
 #include "monetization/support/Loggers.h"
 #include "monetization/support/MobileToast.h"
@@ -36,6 +38,12 @@ TEST_F(SupportTest, TheDispatcherKeepsOrderAndOutlivesAnActionThatThrows) {
     EXPECT_EQ(notes, "abc");
     EXPECT_EQ(CountLogged("[Dispatcher] Exception > Message : abc, StackTrace : "), 1);
     EXPECT_EQ(CountCalls("AppMetrics", "ReportUnhandledException", {{"message", "abc"}}), 1);
+
+    // A broken asset stops the game, as it does wherever it is met.
+    ThreadDispatcher::Enqueue([] { throw AssetError("ads/Broken.json: unit: is missing"); });
+    ThreadDispatcher::GetTickable().Tick();
+    EXPECT_TRUE(Engine::Current().HasFailed());
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"ads/Broken.json: unit: is missing"});
 }
 
 TEST_F(SupportTest, DelayedActionsFollowTheClockAndTheNewestRunsFirst) {
