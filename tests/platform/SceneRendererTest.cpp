@@ -149,6 +149,15 @@ TEST_F(SceneRendererTest, AParticleThatIsNotStretchedIsTurnedByItsRotation) {
     EXPECT_NEAR(SeenAt({1.2f, 0, 0}).r, 0, CLOSE);
 }
 
+// A see-through line is drawn once, over the figures or under them, never both: half red stays half red.
+TEST_F(SceneRendererTest, ASeeThroughLineIsDrawnOnce) {
+    Show(R"("shape": "Box", "size": [9, 9, 1], "position": [0, 0, 2], "color": "#000000")");
+    Spawn(R"({"components": {"LineRenderer": {"positions": [[-4, 0, 0], [4, 0, 0]], "width": 0.5, "outline": 0,
+        "startColor": "#ff000080", "endColor": "#ff000080"}}})");
+    RunFrames(1);
+    EXPECT_NEAR(SeenAt({0, 0, 0}).r, 0.5f, CLOSE);
+}
+
 // A line may be set to let the fighters show through it, but it still covers the scenery in full.
 TEST_F(SceneRendererTest, ALineIsFaintOverAFigureAndWholeOverTheScenery) {
     Spawn(R"({"components": {"SkinnedMeshRenderer": {"mesh": {"emission": 1, "ink": 0, "shapes": {"Body": {
