@@ -151,6 +151,20 @@ TEST_F(UILayoutTest, AToastRunsItsCourseOverAHeldGame) {
     engine->Release();
 }
 
+TEST_F(UILayoutTest, AToastFadesInAndOutAndIsWhollyThereBetween) {
+    Toasts toasts;
+    toasts.Show("Saved");
+    const auto alphaAfter = [&](float seconds) {
+        toasts.Advance(seconds);
+        UIDrawList list;
+        toasts.Draw(list);
+        return list.empty() ? -1.0f : list.back().frame.alpha;
+    };
+    EXPECT_NEAR(alphaAfter(0.1f), 0.5f, 0.01f) << "fading in";
+    EXPECT_FLOAT_EQ(alphaAfter(0.9f), 1) << "between";
+    EXPECT_NEAR(alphaAfter(Toasts::SHORT_SECONDS - 1.1f), 0.5f, 0.01f) << "fading out";
+}
+
 TEST_F(UILayoutTest, AHiddenPictureIsSurveyedAndANewOneCallsForAnotherSurvey) {
     const auto surveyed = [] {
         std::vector<const Sprite*> sprites;
