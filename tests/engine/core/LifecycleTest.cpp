@@ -76,6 +76,16 @@ TEST_F(LifecycleTest, AHookMayDeactivateWhatWouldBeCreatedNext) {
     EXPECT_EQ(Take(), "create enable ");
 }
 
+TEST_F(LifecycleTest, AComponentDestroyedInTheFrameGetsNoMoreOfItsHooks) {
+    Probe* doomed = nullptr;
+    NewObject().Add<Probe>(trace, "killer.").onHook = [&](const std::string& hook) {
+        if (hook == "update") doomed->Destroy();
+    };
+    doomed = &NewObject().Add<Probe>(trace, "doomed.");
+    RunFrames(1);
+    EXPECT_THAT(trace, HasSubstr("killer.update killer.late doomed.disable doomed.destroy "));
+}
+
 TEST_F(LifecycleTest, DestructionCascadesWithinTheFrame) {
     const Handle<SceneObject> other = &NewObject();
     other->Add<Probe>(trace, "other.");
