@@ -336,6 +336,8 @@ TEST_F(MeshTest, FaultsNameTheField) {
     EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Box", "repeat": {"count": 100}, "scatter": {"count": 200}}})"))
         << "as many copies as are allowed";
     EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Plane", "cells": [128, 128]}})")) << "as many cells";
+    EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Decal", "center": [360, -360], "radii": [180, 180]}})"))
+        << "a decal as far round and as wide as allowed";
     EXPECT_THAT(ColorsOf(Build(R"("shape": "Box", "color": "#808080*0")")), testing::ElementsAre(Bytes{0, 0, 0, 255}))
         << "a colour darkened all the way";
 }
