@@ -137,7 +137,9 @@ TEST_F(LineFollowerTest, AFighterStoppedOnItsWayStaysWhereItWasStopped) {
     const float x = Player().Position().x;
     RunFrames(1);
     ASSERT_NE(Player().Position().x, x) << "on its way";
+    ASSERT_GT(Player<CombatController>().EffectivePriority(), 0) << "with its blow on";
     Player<LineFollower>().StopImmediate();
+    EXPECT_EQ(Player<CombatController>().EffectivePriority(), 0) << "its blow lands nothing after the stop";
     const float stoppedAt = Player().Position().x;
     RunSeconds(0.5f);
     EXPECT_NEAR(Player().Position().x, stoppedAt, 0.01f);
