@@ -132,12 +132,21 @@ TEST_F(LevelCompletePanelTest, AWinIsSavedWholeAtEveryMoment) {
 TEST_F(LevelCompletePanelTest, TheWheelSwingsOverItsZonesAndBack) {
     WinALevel();
     std::vector<int> passed;
+    float leftmost = 0;
+    float rightmost = 0;
     for (int frame = 0; frame < 115; ++frame) {
         RunFrames(1);
         const int multiplier = At("Needle").Get<MultiplierWheelController>()->CurrentMultiplier();
         if (passed.empty() || passed.back() != multiplier) passed.push_back(multiplier);
+        // The needle that the player sees leans as far as the zones reach to either side, within a frame's turn.
+        const Vec3 pointing = At("Needle").LocalRotation() * Vec3(0, 1, 0);
+        const float lean = glm::degrees(std::atan2(-pointing.x, pointing.y));
+        leftmost = std::min(leftmost, lean);
+        rightmost = std::max(rightmost, lean);
     }
     EXPECT_EQ(passed, (std::vector{2, 3, 5, 3, 2, 3, 5, 3, 2}));
+    EXPECT_NEAR(leftmost, -60, 3);
+    EXPECT_NEAR(rightmost, 60, 3);
 }
 
 TEST_F(LevelCompletePanelTest, AClaimedWheelPaysOncePerWinAndNextCancelsItsOwnGoingOn) {
