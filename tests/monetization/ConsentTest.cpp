@@ -110,6 +110,9 @@ TEST_F(ConsentTest, WithdrawnConsentReachesTheServicesAtOnce) {
     EXPECT_FALSE(MediationHasConsent());
     EXPECT_EQ(Calls("EventAnalytics", "SetConsent").back()["AdPersonalization"], "Denied");
     EXPECT_EQ(Calls("Attribution", "TrackThirdPartySharing").back()["google_dma"]["ad_user_data"], "0");
+    std::vector<std::string> answers;
+    for (const Json& dismissed : Calls("Consent", "FormDismissed")) answers.push_back(dismissed["purposeConsents"]);
+    EXPECT_THAT(answers, ElementsAre("11111111111", "00000000000")) << "the journal has each answer to a form";
 
     Tap("Options");
     EXPECT_EQ(CountCalls("Consent", "ShowPrivacyOptionsForm"), 2);
