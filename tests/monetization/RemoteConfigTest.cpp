@@ -162,11 +162,13 @@ TEST_F(RemoteConfigTest, TheOtherBackendFetchesActivatesAndFallsBack) {
     EXPECT_THAT(Described(backend.GetRemoteValue<std::string>("unknown")), Pair("", "StaticValue"));
 
     StartPackage();
+    const int fetchesBefore = CountCalls("RemoteConfig", "Fetch");
     for (const bool reachable : {false, true}) {
         device.reachable = reachable;
         backend.Initialize();
         RunSeconds(0.5f);
     }
+    EXPECT_EQ(CountCalls("RemoteConfig", "Fetch"), fetchesBefore + 2) << "the journal has each fetch";
     EXPECT_THAT(outcomes, testing::ElementsAre(false, true));
     EXPECT_THAT(livesOnCompletion, testing::ElementsAre(7)) << "only a fetch that succeeds is complete";
     EXPECT_THAT(Described(backend.GetRemoteValue<int>("lives")), Pair(7, "RemoteValue"));
