@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Guard.h"
 
 namespace vantor {
 
@@ -61,6 +64,15 @@ SceneObject& EngineTest::Spawn(const std::string& json) {
     WriteAsset(path + "Body.json", json);
     WriteAsset(path + ".json", R"({"type": "Template", "extends": ")" + path + R"(Body"})");
     return Resources::Load<Template>(path).Instantiate();
+}
+
+std::string EngineTest::RefusalOf(std::string_view component, std::string_view fields) {
+    try {
+        Spawn(fmt::format(R"({{"components": {{"{}": {{{}}}}}}})", component, fields));
+        return "";
+    } catch (const AssetError& error) {
+        return error.what();
+    }
 }
 
 void EngineTest::WriteAsset(const std::string& fileName, const std::string& content) {

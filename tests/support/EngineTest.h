@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/TypeRegistry.h"
@@ -43,6 +44,9 @@ protected:
 
     /// A copy of the template written as `json`, which may leave out "type".
     SceneObject& Spawn(const std::string& json);
+
+    /// Why a lone component of the type is refused when its asset holds `fields`; empty when it is taken.
+    std::string RefusalOf(std::string_view component, std::string_view fields);
 
     /// `fileName` has its extension.
     void WriteAsset(const std::string& fileName, const std::string& content);

@@ -152,9 +152,7 @@ TEST_F(LineFollowerTest, RefusesLengthsAndSpeedsThatNoRunCanKeepTo) {
         {R"("_minTraversalSpeed": 5, "_maxTraversalSpeed": 4)", "_maxTraversalSpeed: is below the minimum"},
     };
     for (const auto& [fields, complaint] : cases) {
-        EXPECT_THAT([&] { Spawn(std::string(R"({"components": {"LineFollower": {)") + fields + "}}}"); },
-                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(complaint)))
-            << fields;
+        EXPECT_THAT(RefusalOf("LineFollower", fields), testing::HasSubstr(complaint)) << fields;
     }
 }
 

@@ -78,9 +78,7 @@ TEST_F(CameraRigTest, ARayLeadsBackToItsPixel) {
 TEST_F(CameraRigTest, ACameraRefusesANearPlaneOutsideItsRange) {
     for (const char* planes :
          {R"("nearPlane": 0)", R"("nearPlane": 40, "farPlane": 40)", R"("nearPlane": 50, "farPlane": 40)"}) {
-        EXPECT_THAT(
-            [&] { Spawn(std::string(R"({"components": {"Camera": {)") + planes + "}}}"); },
-            testing::ThrowsMessage<AssetError>(testing::HasSubstr("nearPlane: must lie between 0 and farPlane")))
+        EXPECT_THAT(RefusalOf("Camera", planes), testing::HasSubstr("nearPlane: must lie between 0 and farPlane"))
             << planes;
     }
 }

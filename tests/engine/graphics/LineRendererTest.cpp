@@ -45,29 +45,33 @@ TEST(RibbonTest, ItsColourRunsFromTheFirstPointToTheLastAndADotHasTheLast) {
     }
 }
 
-TEST(RibbonTest, ItsMiddleCutsInsideACornerAndKeepsOffItsPoint) {
+/// The two ends of each rung across the band of a ribbon built along the points and seen from the front.
+std::vector<std::pair<Vec3, Vec3>> RungsAlong(const std::vector<Vec3>& points) {
     Ribbon ribbon;
-    ribbon.Build(std::vector<Vec3>{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, 0.2f, 1, -FORWARD * 10.0f);
+    ribbon.Build(points, 0.2f, 1, -FORWARD * 10.0f);
     const auto vertices = ribbon.Vertices();
+    std::vector<std::pair<Vec3, Vec3>> rungs;
+    for (std::size_t i = 0; i + 1 < vertices.size(); i += 2)
+        rungs.emplace_back(vertices[i].position, vertices[i + 1].position);
+    return rungs;
+}
+
+TEST(RibbonTest, ItsMiddleCutsInsideACornerAndKeepsOffItsPoint) {
     float nearest = 1;
-    for (std::size_t i = 0; i + 1 < vertices.size(); i += 2) {
-        nearest =
-            std::min(nearest, glm::distance((vertices[i].position + vertices[i + 1].position) / 2.0f, Vec3(2, 0, 0)));
+    for (const auto& [left, right] : RungsAlong({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}})) {
+        nearest = std::min(nearest, glm::distance((left + right) / 2.0f, Vec3(2, 0, 0)));
     }
     EXPECT_GT(nearest, 0.05f) << "the middle of the band keeps off the corner";
 }
 
 // Seen from the front, the band is as wide across its run after a corner as before it.
 TEST(RibbonTest, ItKeepsItsWidthAcrossTheRunAfterACorner) {
-    Ribbon ribbon;
-    ribbon.Build(std::vector<Vec3>{{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}, 0.2f, 1, -FORWARD * 10.0f);
-    const auto vertices = ribbon.Vertices();
     int rungs = 0;
-    for (std::size_t i = 0; i + 1 < vertices.size(); i += 2) {
-        const Vec3 middle = (vertices[i].position + vertices[i + 1].position) / 2.0f;
+    for (const auto& [left, right] : RungsAlong({{0, 0, 0}, {2, 0, 0}, {2, 3, 0}})) {
+        const Vec3 middle = (left + right) / 2.0f;
         if (middle.y < 0.5f || middle.y > 2.5f) continue;
         ++rungs;
-        EXPECT_NEAR(std::abs(vertices[i].position.x - vertices[i + 1].position.x), 0.2f, 0.01f) << middle.y;
+        EXPECT_NEAR(std::abs(left.x - right.x), 0.2f, 0.01f) << middle.y;
     }
     EXPECT_GT(rungs, 0);
 }

@@ -289,9 +289,7 @@ TEST_F(PhysicsTest, AJointRefusesLimitsThatItCannotHold) {
         {R"("minAngles": [10, 0, 0], "maxAngles": [5, 0, 0])", "maxAngles: must not be below minAngles"},
     };
     for (const auto& [limits, complaint] : cases) {
-        EXPECT_THAT([&] { Spawn(std::string(R"({"components": {"Joint": {)") + limits + "}}}"); },
-                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(complaint)))
-            << limits;
+        EXPECT_THAT(RefusalOf("Joint", limits), testing::HasSubstr(complaint)) << limits;
     }
     EXPECT_NO_THROW(Spawn(R"({"components": {"Joint": {"minAngles": [0, -89, 0], "maxAngles": [0, 89, 0]}}})"));
 }
