@@ -16,12 +16,14 @@ protected:
         StartDuel();
     }
 
-    /// `steps` is a list in JSON. Success and failure each take a second.
-    void SpawnOverlay(std::string_view steps = "[]") {
+    /// `steps` is a list in JSON, `hand` the fields of the hand pointer that differ. Success and failure each take a
+    /// second.
+    void SpawnOverlay(std::string_view steps = "[]", std::string_view hand = "{}") {
         overlay = &Spawn(fmt::format(R"({{"extends": "tutorial/Tutorial", "components": {{"TutorialManager": {{
             "_steps": {}, "_successDelay": 1, "_completionDelay": 3, "_enemySpawnOverrides": [null, "FarMark"]}}}},
-            "children": {{"FarMark": {{"position": [3, 0, 0]}}}}}})",
-                                     steps));
+            "children": {{"FarMark": {{"position": [3, 0, 0]}},
+                "HandPointer": {{"components": {{"TutorialHandPointer": {}}}}}}}}})",
+                                     steps, hand));
     }
 
     bool IsShown(std::string_view name) const { return overlay->Find(name)->IsActiveInHierarchy(); }

@@ -11,10 +11,13 @@ namespace {
 class TutorialHandPointerTest : public LessonFixture {
 protected:
     TutorialHandPointerTest() {
-        SpawnOverlay();
-        hand = overlay->Find("HandPointer")->Get<TutorialHandPointer>();
         recording.ShapeLabel = "Horizontal";
         recording.Points = {Vec3(0), RIGHT * 2.0f};
+    }
+
+    void SpawnHand(std::string_view fields = "{}") {
+        SpawnOverlay("[]", fields);
+        hand = overlay->Find("HandPointer")->Get<TutorialHandPointer>();
     }
 
     static std::span<const Vec3> Ghost() { return Lines().at(0)->Renderer()->Positions(); }
@@ -24,6 +27,7 @@ protected:
 };
 
 TEST_F(TutorialHandPointerTest, DrawsInRealTimeAndEachTimeFromWhereTheLimbIs) {
+    SpawnHand();
     Time::SetScale(0);
     hand->SetAnchorProvider(&Player<HumanoidAnchorProvider>());
     hand->Play(&recording, std::string(LEFT_FOOT));
@@ -39,6 +43,7 @@ TEST_F(TutorialHandPointerTest, DrawsInRealTimeAndEachTimeFromWhereTheLimbIs) {
 }
 
 TEST_F(TutorialHandPointerTest, LeavesNoGhostLineBehindWhenRestartedOrHidden) {
+    SpawnHand();
     hand->SetAnchorProvider(&Player<HumanoidAnchorProvider>());
     hand->Play(&recording, std::string(LEFT_HAND));
     RunSeconds(0.5f);
@@ -52,6 +57,7 @@ TEST_F(TutorialHandPointerTest, LeavesNoGhostLineBehindWhenRestartedOrHidden) {
 }
 
 TEST_F(TutorialHandPointerTest, WaitsForALimbAndForPointsButGivesUpWithoutARecording) {
+    SpawnHand();
     recording.Points.resize(1);
     hand->Play(&recording, "");
     RunSeconds(0.1f);
@@ -62,6 +68,17 @@ TEST_F(TutorialHandPointerTest, WaitsForALimbAndForPointsButGivesUpWithoutARecor
     hand->Play(nullptr, "");
     RunSeconds(2);
     EXPECT_EQ(CountLogged("LineRecording is null"), 1);
+}
+
+TEST_F(TutorialHandPointerTest, PausesBetweenItsLoopsAsLongAsItsAssetSays) {
+    SpawnHand(R"({"_loopPauseDuration": 2})");
+    recording.Points.resize(1);
+    hand->SetAnchorProvider(&Player<HumanoidAnchorProvider>());
+    hand->Play(&recording, "");
+    RunSeconds(1.5f);
+    EXPECT_EQ(CountLogged("No points for 'Horizontal'."), 1);
+    RunSeconds(1);
+    EXPECT_EQ(CountLogged("No points for 'Horizontal'."), 2);
 }
 
 }  // namespace
