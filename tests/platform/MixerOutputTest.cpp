@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <span>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -35,21 +37,45 @@ protected:
         return _soundingBuffers > before;
     }
 
+    void AwaitBuffers(int count) {
+        for (const int last = _buffers + count; _buffers < last;) SDL_Delay(1);
+    }
+
+    /// The first buffer that sounds after this call, as `TakeSound` hands it over.
+    void ListenForSound() {
+        const std::lock_guard lock(_mutex);
+        _sound.clear();
+        _listening = true;
+    }
+
+    std::vector<Uint8> TakeSound() {
+        for (;;) {
+            {
+                const std::lock_guard lock(_mutex);
+                if (!_listening) return std::move(_sound);
+            }
+            SDL_Delay(1);
+        }
+    }
+
     std::unique_ptr<MixerOutput> mixer;
 
 private:
     static void Listen(void* self, Uint8* bytes, int size) {
         auto& test = *static_cast<MixerOutputTest*>(self);
-        if (std::ranges::any_of(std::span(bytes, size), std::identity{})) ++test._soundingBuffers;
+        if (std::ranges::any_of(std::span(bytes, size), std::identity{})) {
+            ++test._soundingBuffers;
+            const std::lock_guard lock(test._mutex);
+            if (std::exchange(test._listening, false)) test._sound.assign(bytes, bytes + size);
+        }
         ++test._buffers;
-    }
-
-    void AwaitBuffers(int count) {
-        for (const int last = _buffers + count; _buffers < last;) SDL_Delay(1);
     }
 
     std::atomic<int> _buffers = 0;
     std::atomic<int> _soundingBuffers = 0;
+    std::mutex _mutex;
+    bool _listening = false;
+    std::vector<Uint8> _sound;
 };
 
 TEST_F(MixerOutputTest, WithoutASoundCardThereIsNoOutputAndNoError) {
@@ -76,6 +102,28 @@ TEST_F(MixerOutputTest, TheLoopIsHeardOnlyWhileItRuns) {
     EXPECT_TRUE(IsHeard());
     mixer->StopLoop();
     EXPECT_FALSE(IsHeard());
+}
+
+TEST_F(MixerOutputTest, APausedLoopGoesOnFromWhereItWasAndACuedOneStartsFromItsTop) {
+    Open("dummy");
+    ASSERT_NE(mixer, nullptr);
+    const AudioClip& menu = Clip("audio/music/menu.ogg");
+    mixer->CueLoop(menu);
+    ListenForSound();
+    mixer->SetLoopPaused(false);
+    const std::vector<Uint8> top = TakeSound();
+    ASSERT_FALSE(top.empty());
+    AwaitBuffers(8);
+    mixer->SetLoopPaused(true);
+    AwaitBuffers(2);
+    ListenForSound();
+    mixer->SetLoopPaused(false);
+    EXPECT_NE(TakeSound(), top);
+
+    mixer->CueLoop(menu);
+    ListenForSound();
+    mixer->SetLoopPaused(false);
+    EXPECT_EQ(TakeSound(), top);
 }
 
 TEST_F(MixerOutputTest, AOneShotFindsAChannelInACrowdAndCanBePaused) {
