@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "playtest/Script.h"
@@ -168,6 +171,22 @@ TEST(DriverTest, TheCommandLineRefusesAForgottenValueAndASeedOrASizeOutOfRange) 
 
     ChildProcess largest("vantor-playtest", {"--seed", "18446744073709551615", "--no-video", "-"}, folder.Path());
     EXPECT_EQ(largest.Wait(60), 0) << largest.Output();
+}
+
+/// A run that draws off the screen is still stopped as any program is, by a Ctrl-C, the end of a terminal or a time
+/// limit of the soak: its window leaves those signals to the system.
+TEST(DriverTest, ARunWithVideoEndsAtOnceWhenTheSystemTellsItToStop) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const TemporaryFolder folder;
+        std::ofstream(folder.Path() / "long.playtest") << "wait 600\n";
+        ChildProcess driver("vantor-playtest", {"--size", "90x160", "long.playtest"}, folder.Path());
+        ASSERT_TRUE(driver.WaitForOutput("Session Count", 60)) << driver.Output();
+        driver.Signal(signal);
+        const std::optional<int> status = driver.Wait(60);
+        ASSERT_TRUE(status && WIFSIGNALED(*status)) << driver.Output();
+        EXPECT_EQ(WTERMSIG(*status), signal);
+    }
 }
 
 }  // namespace
