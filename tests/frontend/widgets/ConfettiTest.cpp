@@ -86,5 +86,16 @@ TEST_F(ConfettiTest, ABurstWaitsForItsDelayThenFliesFadesAndIsGoneAfterItsLifeti
     EXPECT_TRUE(PlacesOf(object).empty()) << "outlives its lifetime";
 }
 
+TEST_F(ConfettiTest, PiecesThrownAtNoSpeedStillFall) {
+    const SceneObject& object = Spawn(
+        R"({"components": {"Canvas": {}, "Rect": {"size": [400, 200]}, "Confetti": {"_count": 5, "_speed": 0}}})");
+    RunFrames(1);
+    const std::vector<Vec2> thrown = PlacesOf(object);
+    RunSeconds(1);
+    const std::vector<Vec2> fallen = PlacesOf(object);
+    ASSERT_EQ(fallen.size(), thrown.size());
+    for (std::size_t i = 0; i < thrown.size(); ++i) EXPECT_GT(fallen[i].y - thrown[i].y, 100) << "piece " << i;
+}
+
 }  // namespace
 }  // namespace vantor
