@@ -108,6 +108,16 @@ TEST_F(SplashLoaderTest, TheAnalyticsThatItStartsServeTheRemoteSettingsAndHearTh
     EXPECT_EQ(RemoteConfigManager::Configuration().RateUsAfterLevel, 2);
 }
 
+TEST_F(SplashLoaderTest, TheBannerStepsAsideForTheVersusScreenAndComesBackForTheFight) {
+    OpenSplash();
+    Tap("AcceptButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("AdBanner"); }, 20));
+    Tap("FightButton");
+    EXPECT_FALSE(IsShown("AdBanner"));
+    ASSERT_TRUE(RunUntil([this] { return IsShown("Gameplay") && !IsShown("VSScreen"); }));
+    EXPECT_TRUE(IsShown("AdBanner"));
+}
+
 TEST_F(SplashLoaderTest, WaitsForTheClassifierAndCountsThatTimeAsShown) {
     OpenSplash();
     MLPatternClassifier::Instance()->Object().Destroy();
