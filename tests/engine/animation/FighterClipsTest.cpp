@@ -124,6 +124,20 @@ TEST_F(FighterClipsTest, EveryAttackStrikesWithTheLimbOfItsTrailAndEndsInTheGuar
     }
 }
 
+// The guard and the landing keep their side, but a spin that ends in one still has to be undone the way it went.
+TEST_F(FighterClipsTest, AMirroredMoveSpinsTheOtherWayAllTheWayThrough) {
+    for (const auto& [name, state] : states.All()) {
+        if (!state.mirrored) continue;
+        for (float time = 0; time <= state.clip->Length(); time += 0.01f) {
+            const Vec3 turn = state.clip->Sample(time, true).turn;
+            const Vec3 reflected = state.clip->Sample(time, false).Mirrored().turn;
+            if (glm::distance(turn, reflected) < 1e-3f) continue;
+            ADD_FAILURE() << name << " turns to " << turn.y << " at " << time << " s, not " << reflected.y;
+            break;
+        }
+    }
+}
+
 TEST_F(FighterClipsTest, StatesThatCanCutAnAttackOffTidyUpAfterIt) {
     for (const std::string name : {"Hit", "Fall", "Victory", "GetUp", "Revive", "StepBack", "Idle"}) {
         SCOPED_TRACE(name);
