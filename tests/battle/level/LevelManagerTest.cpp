@@ -165,6 +165,19 @@ TEST_F(LevelManagerTest, StrayProgressStillGivesALevel) {
     }
 }
 
+TEST_F(LevelManagerTest, ANewPlayerStartsOnTheLevelThatTheSceneNamesAndStrayProgressGoesBackThere) {
+    WriteAsset("scenes/Started.json", R"({"extends": "scenes/Campaign", "patch": {"Levels": {"components": {
+        "LevelManager": {"_startWorldIndex": 0, "_startLevelIndex": 1}}}}})");
+    Open("Started");
+    EXPECT_EQ(Place(), std::pair(0, 1)) << "with nothing saved";
+    for (const auto& [saved, expected] : {std::pair{std::pair{7, 0}, std::pair{0, 1}}, {{1, 0}, {1, 0}}}) {
+        Prefs().SetInt(LevelManager::PREF_WORLD, saved.first);
+        Prefs().SetInt(LevelManager::PREF_LEVEL, saved.second);
+        Open("Started");
+        EXPECT_EQ(Place(), expected) << "with " << saved.first << ", " << saved.second << " saved";
+    }
+}
+
 TEST_F(LevelManagerTest, ANewSelectionSwapsThePlayerUntilTheFightBegins) {
     Open();
     const auto roster = CharacterRoster::Instance();
