@@ -64,6 +64,15 @@ TEST_F(DrawManagerTest, ATapAttacksNobodyButStartsTheCooldown) {
     EXPECT_EQ(Attacks(), 1);
 }
 
+TEST_F(DrawManagerTest, AFlickOfASingleFrameAttacks) {
+    Finger(Down, {-1, 1.3f, 0});
+    Finger(Move, {-2, 1.3f, 0});
+    ASSERT_EQ(Lines().size(), 1u);
+    ASSERT_EQ(Lines()[0]->PositionCount(), 2);
+    Lift();
+    EXPECT_EQ(Attacks(), 1);
+}
+
 TEST_F(DrawManagerTest, NoStrokeBeginsWhileTheFighterTravels) {
     Launch(Player(), RIGHT_HAND, {-RIGHT});
     Draw();
