@@ -173,6 +173,14 @@ TEST_F(EnemyAITest, CelebratesOnceItHasLandedAndResumesAfterARevive) {
     EXPECT_NEAR(TimeToNextLine(), 0.5, 0.05) << "neither a cooldown nor a stagger is left";
 }
 
+TEST_F(EnemyAITest, AnEnemyWithoutAVictoryStateStaysInItsOwnOverTheFallenPlayer) {
+    StartFight(0, 1.4f, R"({"CombatantSpacing": {"_minDistance": 1}, "EnemyAI": {"_victoryStateName": ""}})");
+    Player<Health>().SetMaxHealth(1);
+    ASSERT_TRUE(RunUntil([] { return Player<Health>().IsDead(); }, 3));
+    ASSERT_TRUE(RunUntil([this] { return Logged("Player defeated"); }, 3));
+    EXPECT_NE(Enemy<Animator>().StateName(), "Victory");
+}
+
 TEST_F(EnemyAITest, FollowsThePlayerItIsGivenWhileTheOldOneStillExists) {
     StartFight();
     SceneObject& successor = Resources::Load<Template>("fighters/Player").Instantiate(RIGHT * -3.0f);
