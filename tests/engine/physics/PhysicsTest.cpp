@@ -50,6 +50,8 @@ TEST_F(PhysicsTest, QueriesSeeTheirLayersAsTheyStandNow) {
 
     EXPECT_NEAR(Physics::Raycast(down, 100, {Layer::Ground})->y, 0, 1e-4);
     EXPECT_NEAR(Physics::Raycast(down, 100, {Layer::Ground, Layer::Fighter})->y, 3.5, 0.02);
+    EXPECT_NEAR(Physics::Raycast({-UP * 50.0f, UP}, 100, {Layer::Ground, Layer::Fighter})->y, -2, 1e-4)
+        << "the nearest hit, whichever collider comes first";
     EXPECT_FALSE(Physics::Raycast(down, 49, {Layer::Ground}));
     EXPECT_FALSE(Physics::Raycast({-UP, -UP}, 100, {Layer::Ground})) << "starts inside";
     EXPECT_TRUE(Physics::CheckSphere({4, 0.298f, 0}, 0.3f, {Layer::Ground}));
