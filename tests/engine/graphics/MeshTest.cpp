@@ -237,6 +237,17 @@ TEST_F(MeshTest, AShapesOwnFinishWinsOverItsGroupsAndTheRestIsHandedDown) {
     }
 }
 
+// A colour of a shape's own stands for its whole look: the group's gradient and patches are left with the group.
+TEST_F(MeshTest, AShapesOwnColourDropsTheGradientAndPatchesOfItsGroup) {
+    for (const char* key : {"top", "patches"}) {
+        const std::string group = fmt::format(R"("color": "#204080", "{}": "#80C0FF", "shapes": {{"Box": {{)", key);
+        const std::string box = R"("shape": "Box", "size": [4, 4, 4], "color": "#102030")";
+        EXPECT_THAT(ColorsOf(Load(R"("shapes": {"Group": {)" + group + box + "}}}}").GetGeometry()),
+                    testing::ElementsAre(Bytes{16, 32, 48, 255}))
+            << key;
+    }
+}
+
 TEST_F(MeshTest, DecalsLieJustOutsideTheSolidThatHoldsThem) {
     const std::string ball = R"("shape": "Ellipsoid", "position": [0, 2, 0], "size": [0.6, 0.6, 0.6])";
     const std::size_t bare = Build(ball).vertices.size();
