@@ -140,13 +140,17 @@ TEST(DriverTest, ADrawnFrameIsFinishedWhenItsStepReturns) {
 }
 
 TEST(DriverTest, AnErrorOfTheGameFailsTheRunButOneOfTheServicesDoesNot) {
-    Driver driver({.video = Video::Off});
+    const TemporaryFolder folder;
+    Driver driver({.size{90, 160}, .video = Video::ScreenshotsOnly});
     Log::Write(LogLevel::Error, "no fill", LogChannel::Services);
     EXPECT_NO_THROW(driver.Step());
     Log::Error("no floor");
     EXPECT_THAT([&] { driver.Restart(); }, ThrowsMessage<PlaytestFailure>(HasSubstr("no floor")))
         << "a restart does not wait for a frame to report what went wrong";
     EXPECT_THAT([&] { driver.Step(); }, ThrowsMessage<PlaytestFailure>(HasSubstr("no floor")));
+    EXPECT_THAT([&] { driver.Screenshot(folder.Path() / "last.png"); },
+                ThrowsMessage<PlaytestFailure>(HasSubstr("no floor")))
+        << "nor does a screenshot, which many a script ends with";
 }
 
 TEST(DriverTest, TheCommandLineRefusesAForgottenValueAndASeedOrASizeOutOfRange) {
