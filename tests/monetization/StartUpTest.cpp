@@ -167,7 +167,10 @@ TEST_F(StartUpTest, WaitsBehindThePackagesOwnPrivacyPanelInASceneWithoutInput) {
     MonetizationInitializeOnLoad::OnGameInitialized();
     RunSeconds(3);
     Tap("PolicyLink");
-    EXPECT_THAT(device.openedUrls, ElementsAre("https://vantor.example.com/privacy"));
+    SDK::VisitPrivacyPolicy();
+    EXPECT_THAT(device.openedUrls,
+                ElementsAre("https://vantor.example.com/privacy", "https://vantor.example.com/privacy"))
+        << "from the panel's link, and from a button of the game's own";
     EXPECT_EQ(CountCalls("Consent", "UpdateConsentInformation"), 0);
 
     for (int tap = 1; tap <= MonetizationDebugger::REQUIRED_TAPS + 1; ++tap) {
