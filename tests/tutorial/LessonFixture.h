@@ -16,14 +16,15 @@ protected:
         StartDuel();
     }
 
-    /// `steps` is a list in JSON, `hand` the fields of the hand pointer that differ. Success and failure each take a
-    /// second.
-    void SpawnOverlay(std::string_view steps = "[]", std::string_view hand = "{}") {
+    /// `steps` is a list in JSON, `hand` and `hint` the fields of the hand pointer and of the hint that differ.
+    /// Success and failure each take a second.
+    void SpawnOverlay(std::string_view steps = "[]", std::string_view hand = "{}", std::string_view hint = "{}") {
         overlay = &Spawn(fmt::format(R"({{"extends": "tutorial/Tutorial", "components": {{"TutorialManager": {{
-            "_steps": {}, "_successDelay": 1, "_completionDelay": 3, "_enemySpawnOverrides": [null, "FarMark"]}}}},
+            "_steps": {}, "_successDelay": 1, "_completionDelay": 3, "_enemySpawnOverrides": [null, "FarMark"]}},
+            "TutorialHintUI": {}}},
             "children": {{"FarMark": {{"position": [3, 0, 0]}},
                 "HandPointer": {{"components": {{"TutorialHandPointer": {}}}}}}}}})",
-                                     steps, hand));
+                                     steps, hint, hand));
     }
 
     bool IsShown(std::string_view name) const { return overlay->Find(name)->IsActiveInHierarchy(); }

@@ -28,6 +28,18 @@ TEST_F(TutorialHintUITest, AFailureFadesInRealTimeUnlessAnotherAnswerReplacesIt)
     EXPECT_EQ(overlay->Find("Feedback")->Get<Text>()->GetColor().a, 1);
 }
 
+TEST_F(TutorialHintUITest, AFailureFadesAfterTheDelayAndOverTheTimeThatItsAssetSays) {
+    SpawnOverlay("[]", "{}", R"({"_failFadeDelay": 0.5, "_failFadeDuration": 1})");
+    auto& hint = *overlay->Get<TutorialHintUI>();
+    hint.Show("Draw!");
+    hint.ShowFail("Again!");
+    RunSeconds(1);
+    EXPECT_EQ(Feedback(), "Again!");
+    EXPECT_LT(overlay->Find("Feedback")->Get<Text>()->GetColor().a, 0.8f) << "half a second into its fading";
+    RunSeconds(0.6f);
+    EXPECT_EQ(Feedback(), "");
+}
+
 TEST_F(TutorialHintUITest, AnAnswerThatCutsAnotherShortLeavesTheTextWhereAndAsLargeAsItWas) {
     SpawnOverlay();
     auto& hint = *overlay->Get<TutorialHintUI>();
