@@ -28,12 +28,21 @@ TEST_F(TutorialHintUITest, AFailureFadesInRealTimeUnlessAnotherAnswerReplacesIt)
     EXPECT_EQ(overlay->Find("Feedback")->Get<Text>()->GetColor().a, 1);
 }
 
-TEST_F(TutorialHintUITest, AFailureFadesAfterTheDelayAndOverTheTimeThatItsAssetSays) {
+TEST_F(TutorialHintUITest, AFailureShakesInAndFadesAfterTheDelayAndOverTheTimeThatItsAssetSays) {
     SpawnOverlay("[]", "{}", R"({"_failFadeDelay": 0.5, "_failFadeDuration": 1})");
     auto& hint = *overlay->Get<TutorialHintUI>();
+    const SceneObject& feedback = *overlay->Find("Feedback");
+    const Vec3 place = feedback.LocalPosition();
     hint.Show("Draw!");
     hint.ShowFail("Again!");
-    RunSeconds(1);
+    const float start = Time::RealNow();
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        farthest = std::max(farthest, glm::distance(feedback.LocalPosition(), place));
+    }
+    EXPECT_GT(farthest, 3) << "the reason shakes in";
+    RunSeconds(1 - (Time::RealNow() - start));
     EXPECT_EQ(Feedback(), "Again!");
     EXPECT_LT(overlay->Find("Feedback")->Get<Text>()->GetColor().a, 0.8f) << "half a second into its fading";
     RunSeconds(0.6f);
