@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/World.h"
 
 namespace vantor {
 namespace {
@@ -36,6 +37,29 @@ TEST(GameTest, APlayersGameIsHeardAndAToolsIsNot) {
             game.RunFrame(FRAME);
         }
         EXPECT_EQ(Mix_PlayingMusic() != 0, heard);
+        EXPECT_FALSE(game.GetEngine().HasFailed());
+    }
+}
+
+/// The shipped splash starts the outside services itself; a configuration that leaves that to the package has them
+/// started as soon as the first scene is in.
+TEST(GameTest, StartsTheOutsideServicesWithTheFirstSceneWhenItsConfigurationAsks) {
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "automatic" : "left to the game");
+        const TemporaryFolder data;
+        const TemporaryFolder assets;
+        ASSERT_FALSE(
+            WriteFileAtomically(assets.Path() / "scenes" / "Empty.json", R"({"type": "Scene", "children": {}})"));
+        ASSERT_FALSE(
+            WriteFileAtomically(assets.Path() / "Configurations" / "SDKConfiguration.json",
+                                fmt::format(R"({{"type": "SDKConfiguration", "AutoInitialize": {}}})", automatic)));
+        VirtualClock clock;
+        Game game(
+            {.dataFolder = data.Path(), .firstScene = "Empty", .extraAssetFolders{assets.Path()}, .unattended = true},
+            clock, nullptr, {540, 960});
+        EXPECT_EQ(World::Current().Find("MonetizationObject") != nullptr, automatic);
+        clock.Advance(FRAME);
+        game.RunFrame(FRAME);
         EXPECT_FALSE(game.GetEngine().HasFailed());
     }
 }
