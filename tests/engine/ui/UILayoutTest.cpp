@@ -107,6 +107,25 @@ TEST_F(UILayoutTest, ATransitionMovesThePictureOnRealTimeAndLeavesThePlace) {
     }
 }
 
+TEST_F(UILayoutTest, ATransitionWaitsHiddenOnlyWhenAskedAndOnlyForItsDelay) {
+    // Going out, a transition starts from its place in full view, and is half faded halfway.
+    for (const auto& [waitHidden, duringDelay] : {std::pair{"true", 0.0f}, {"false", 1.0f}}) {
+        SCOPED_TRACE(waitHidden);
+        SceneObject& canvas = SpawnCanvas(fmt::format(
+            R"({{"Box": {{"components": {{"Image": {{}}, "Transition": {{"out": true, "waitHidden": {}, "delay": 0.2,
+            "duration": 0.4, "ease": "Linear"}}}}}}}})",
+            waitHidden));
+        const auto alpha = [] { return UISystem::Current().Layout().DrawList().front().frame.alpha; };
+        Time::SetScale(0);
+        RunSeconds(0.1f);
+        EXPECT_NEAR(alpha(), duringDelay, 0.01f);
+        RunSeconds(0.3f);
+        EXPECT_NEAR(alpha(), 0.5f, 0.1f);
+        canvas.Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(UILayoutTest, AnIdleMotionNeedsAPeriodAndStartsAtRestEachTimeItIsShown) {
     SpawnCanvas(R"({"Box": {"components": {"Image": {}, "IdleMotion": {"bob": [0, 100], "period": 1}}}})");
     const auto height = [] { return UISystem::Current().Layout().DrawList().front().frame.toScreen.origin.y; };
