@@ -421,6 +421,8 @@ TEST_F(AdsTest, TheFirstLoadAppOpenAdComesOnceFromTheSecondRunOnUnlessTouchedAwa
     RunSeconds(2);
     EXPECT_EQ(CountShows(), 0);
     EXPECT_FALSE(avoider.IsActiveSelf());
+    Pointer::Current().Post({PointerEvent::Kind::Up, {1, 1}});
+    RunFrames(1);
     const SceneObject& inTheNextScene = Spawn(R"({"components": {"AvoidAppOpen": {}}})");
     RunFrames(1);
     EXPECT_FALSE(inTheNextScene.IsActiveSelf()) << "the first touch of the run has come already";
