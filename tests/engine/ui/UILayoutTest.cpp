@@ -126,6 +126,11 @@ TEST_F(UILayoutTest, ATransitionWaitsHiddenOnlyWhenAskedAndOnlyForItsDelay) {
     }
 }
 
+TEST_F(UILayoutTest, ACanvasInsideAnotherIsLaidOutOnceAsACanvasOfItsOwn) {
+    SpawnCanvas(R"({"Inner": {"components": {"Canvas": {"order": 1}, "Image": {}}}})");
+    EXPECT_EQ(UISystem::Current().Layout().DrawList().size(), 1u);
+}
+
 TEST_F(UILayoutTest, AnIdleMotionNeedsAPeriodAndStartsAtRestEachTimeItIsShown) {
     SpawnCanvas(R"({"Box": {"components": {"Image": {}, "IdleMotion": {"bob": [0, 100], "period": 1}}}})");
     const auto height = [] { return UISystem::Current().Layout().DrawList().front().frame.toScreen.origin.y; };
