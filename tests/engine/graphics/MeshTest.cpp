@@ -85,6 +85,23 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
     }
 }
 
+// Each end of an extrusion covers its outline once, facing away from the other end, even where a corner of the outline
+// lies on the line between two others.
+TEST_F(MeshTest, AnExtrusionsEndsCoverItsOutlineOnceAndFaceOutwards) {
+    const Geometry& geometry = Build(R"("shape": "Extrude", "depth": 1,
+        "outline": [[0, 0], [3, 0], [3, 1], [2, 1], [2, 3], [0, 3], [0, 2], [1, 2], [1, 1], [0, 1]])");
+    std::map<float, float> covered;  // by the depth of the end
+    for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return geometry.vertices[geometry.indices[i + k]].position; };
+        if (corner(0).z != corner(1).z || corner(0).z != corner(2).z) continue;
+        const float facing = glm::cross(corner(1) - corner(0), corner(2) - corner(0)).z;
+        EXPECT_GE(facing * corner(0).z, 0) << "a triangle of an end faces into the solid";
+        covered[corner(0).z] += std::abs(facing) / 2;
+    }
+    EXPECT_THAT(covered, testing::ElementsAre(testing::Pair(-0.5f, testing::FloatNear(6, 1e-4f)),
+                                              testing::Pair(0.5f, testing::FloatNear(6, 1e-4f))));
+}
+
 // A rock is rough and faceted unless told otherwise, and its seed gives it its own shape.
 TEST_F(MeshTest, ARockIsRoughAndFacetedByDefaultAndOtherSolidsOnlyWhenTold) {
     struct Case {
