@@ -346,6 +346,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Rock", "patchSize": 0)", "It.patchSize: must be positive"},
         {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
         {R"("shape": "Cylinder", "endRadius": -0.1)", "It.endRadius"},
+        {R"("shape": "Cylinder", "sides": 2)", "It.sides: must be at least 3"},
         {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}, {"at": [0, 0, 0]}])", "It.path"},
         {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}])", "It.path"},
         {R"("shape": "Lathe", "profile": [[1, 0]])", "It.profile"},
