@@ -1,5 +1,7 @@
 #include "engine/graphics/ParticleSystem.h"
 
+#include <gmock/gmock.h>
+
 #include "support/EngineTest.h"
 
 namespace vantor {
@@ -109,6 +111,34 @@ TEST_F(ParticleSystemTest, AConeThrowsWithinItsAngleAndASphereEveryWay) {
             EXPECT_GT(lowest, std::cos(glm::radians(30.0f)) - 0.01f);
         } else {
             EXPECT_LT(lowest, -0.5f) << "no particle went down";
+        }
+    }
+}
+
+// Drag takes a factor of e from the speed each second, whatever the frame rate.
+TEST_F(ParticleSystemTest, DragSlowsEachParticleByAFactorOfEASecond) {
+    for (const int frames : {10, 60}) {
+        const ParticleSystem& system =
+            Make(R"("shape": "Cone", "angle": 0, "speed": [2, 2], "drag": 1, "lifetime": [5, 5], "bursts": [{}])");
+        RunFrames(frames, 1.0f / static_cast<float>(frames));
+        ASSERT_EQ(system.Particles().size(), 1u);
+        const Particle& particle = system.Particles().front();
+        EXPECT_NEAR(particle.velocity.y, 2 * std::exp(-particle.age), 1e-4f) << frames;
+    }
+}
+
+// A lifetime may be as short as a hundredth of a second and as long as two minutes, and must not fall.
+TEST_F(ParticleSystemTest, ALifetimeIsARisingPairWithinItsBounds) {
+    const std::pair<const char*, bool> cases[] = {
+        {"[0.01, 0.01]", true}, {"[120, 120]", true},  {"[0.5, 2]", true},
+        {"[0.005, 1]", false},  {"[1, 120.5]", false}, {"[2, 1]", false},
+    };
+    for (const auto& [lifetime, taken] : cases) {
+        const std::string refusal = RefusalOf("ParticleSystem", std::string(R"("lifetime": )") + lifetime);
+        if (taken) {
+            EXPECT_EQ(refusal, "") << lifetime;
+        } else {
+            EXPECT_THAT(refusal, testing::HasSubstr("lifetime: must be a rising pair")) << lifetime;
         }
     }
 }
