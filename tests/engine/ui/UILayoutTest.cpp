@@ -264,6 +264,15 @@ TEST_F(UILayoutTest, APressedButtonSinksAndSpringsBackEachTimeAndIsShownAgainUpr
     Send(PointerEvent::Kind::Up, {540, 960});
     Named("Face").SetActive(true);
     EXPECT_NEAR(height(), 100, 0.01f) << "hidden while pressed, it is shown again upright";
+
+    Send(PointerEvent::Kind::Down, {540, 960});
+    RunSeconds(0.1f);
+    Send(PointerEvent::Kind::Up, {540, 960});
+    RunSeconds(0.1f);
+    Named("Face").SetActive(false);
+    Named("Face").SetActive(true);
+    RunFrames(1);
+    EXPECT_NEAR(height(), 100, 0.01f) << "hidden while it springs back, it is shown again at rest";
 }
 
 TEST_F(UILayoutTest, ASpriteTellsItsSizeAndBordersOrNamesItsFile) {
