@@ -109,6 +109,21 @@ TEST_F(LineFollowerTest, AClipThatOutlastsItsRunCarriesTheFighterOnByRootMotion)
     }
 }
 
+// Its clip's end event hands the fighter back: a clip with travel that it plays afterwards carries it nowhere.
+TEST_F(LineFollowerTest, AFighterIsCarriedByNoClipOnceItsAttackHasEnded) {
+    const std::pair<std::string_view, Vec3> attacks[] = {{RIGHT_HAND, -UP}, {RIGHT_FOOT, RIGHT}};
+    for (const auto& [limb, offset] : attacks) {
+        StartDuel(0, 5);
+        Launch(Player(), limb, {offset});
+        RunSeconds(2.5f);
+        ASSERT_TRUE(StandsReady(Player())) << limb;
+        const float x = Player().Position().x;
+        Player<Animator>().CrossFade("DummyWindUp", 0);
+        RunSeconds(1);
+        EXPECT_NEAR(Player().Position().x, x, 0.01f) << limb;
+    }
+}
+
 TEST_F(LineFollowerTest, AFighterRecoversFromWhateverCutsItsAttackShort) {
     const std::pair<const char*, std::function<void()>> interruptions[] = {
         {"nothing", [] {}},
