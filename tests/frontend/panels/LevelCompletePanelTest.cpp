@@ -149,6 +149,12 @@ TEST_F(LevelCompletePanelTest, TheWheelSwingsOverItsZonesAndBack) {
     EXPECT_NEAR(rightmost, 60, 3);
 }
 
+TEST_F(LevelCompletePanelTest, AWheelMayHoldItsNeedleStillButNotSwingItBackwards) {
+    EXPECT_EQ(RefusalOf("MultiplierWheelController", R"("_minAngle": 10, "_maxAngle": 10)"), "");
+    EXPECT_THAT(RefusalOf("MultiplierWheelController", R"("_minAngle": 10, "_maxAngle": -10)"),
+                testing::HasSubstr("_maxAngle: must not be less than _minAngle"));
+}
+
 TEST_F(LevelCompletePanelTest, AClaimedWheelPaysOncePerWinAndNextCancelsItsOwnGoingOn) {
     StartAds();
     const int reward = WinALevel();
