@@ -76,6 +76,11 @@ TEST_F(WorldProgressBarTest, TheFirstWorldFollowsTheLast) {
     EXPECT_TRUE(ShowsIcon("NextWorldIcon"));
 }
 
+TEST_F(WorldProgressBarTest, AWorldThatTheRegistryLacksIsWarnedAbout) {
+    Refresh(FIRST, 1, 0);
+    EXPECT_TRUE(Logged("World index 1 out of range."));
+}
+
 TEST_F(WorldProgressBarTest, IsBlankWithoutWorlds) {
     Refresh("", 0, 0);
     EXPECT_TRUE(Dots().empty());
