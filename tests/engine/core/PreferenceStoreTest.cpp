@@ -99,6 +99,9 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(Prefs().GetInt("Coins"), 40);
     EXPECT_TRUE(Logged("is damaged"));
     EXPECT_EQ(ReadFile(DataFolder() / "preferences.damaged.json"), R"({"Coins": 4)");
+    RunFrames(1);
+    std::filesystem::remove(Backup());
+    EXPECT_EQ(CoinsOnDisk(), 40) << "the last good copy takes the damaged file's place in the first frame";
 }
 
 TEST_F(PreferenceStoreTest, HugeNumbersSaturateAndOtherKindsReadAsAbsent) {
