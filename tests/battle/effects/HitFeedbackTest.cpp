@@ -141,7 +141,7 @@ TEST_F(HitFeedbackTest, TheTutorialSoftensAKillAndTheSwitchSilencesHaptics) {
     EXPECT_THAT(device.haptics, ElementsAre(HapticPreset::LightImpact));
 }
 
-TEST_F(HitFeedbackTest, OneTrailPlaysAtATime) {
+TEST_F(HitFeedbackTest, OneTrailPlaysAtATimeUntilItsClipPutsItOut) {
     const auto playing = [&](const char* limb) {
         return Player().Find(limb)->GetInChildren<ParticleSystem>()->IsEmitting();
     };
@@ -151,6 +151,9 @@ TEST_F(HitFeedbackTest, OneTrailPlaysAtATime) {
     EXPECT_TRUE(!playing("Right Hand") && playing("Left Foot"));
     clip->ActivateLimbTrail(4);
     EXPECT_FALSE(playing("Left Foot"));
+    clip->ActivateLimbTrail(0);
+    clip->DeactivateLimbTrail();
+    EXPECT_FALSE(playing("Right Hand")) << "a strike's trail goes out at its mark in the clip, and at a death";
 }
 
 TEST_F(HitFeedbackTest, TheCameraDropsTheFarthestOfThreeAndTakesItBackAfterAKill) {
