@@ -17,8 +17,10 @@ protected:
 
 TEST_F(HealthTest, ReportsWhatIsLeftAndDiesOnce) {
     constexpr float DIED = -1;
-    // The enemy's asset names the follower and the receiver that its health would otherwise find by itself.
-    StartDuel(-1.6f, 1.6f, "{}", R"({"Health": {"_lineFollower": ".", "_animEventReceiver": "Model"}})");
+    // The enemy's asset names the follower and the receiver that its health would otherwise find by itself, and the
+    // lesson's floor under its health, which a lesson would otherwise set.
+    StartDuel(-1.6f, 1.6f, "{}", R"({"Health": {"_lineFollower": ".", "_animEventReceiver": "Model",
+        "TutorialHPFloor": 1, "TutorialRagdollOnHit": false}})");
     Health& health = Enemy<Health>();
     std::vector<float> reports;
     health.OnDamageTaken.Subscribe(this, [&](float left) { reports.push_back(left); });
@@ -33,7 +35,6 @@ TEST_F(HealthTest, ReportsWhatIsLeftAndDiesOnce) {
     health.GodMode = true;
     health.TakeDamage(25);
     health.GodMode = false;
-    health.TutorialHPFloor = 1;
     health.TakeDamage(100);
     health.TutorialHPFloor = -5;
     health.TakeDamage(100);
