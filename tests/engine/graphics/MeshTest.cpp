@@ -265,6 +265,16 @@ TEST_F(MeshTest, AShapesOwnColourDropsTheGradientAndPatchesOfItsGroup) {
     }
 }
 
+// A fighter first seen from afar and then close up is drawn finely close up.
+TEST_F(MeshTest, EachDetailIsBuiltOnceAndKeptApart) {
+    const Mesh& mesh = Load(R"("shapes": {"Ball": {"shape": "Ellipsoid", "size": [1, 1, 1]}})");
+    const Geometry& coarse = mesh.GetGeometry({}, 0.35f);
+    const Geometry& fine = mesh.GetGeometry({}, 1);
+    EXPECT_LT(coarse.vertices.size(), fine.vertices.size());
+    EXPECT_EQ(&mesh.GetGeometry({}, 0.35f), &coarse);
+    EXPECT_EQ(&mesh.GetGeometry({}, 1), &fine);
+}
+
 TEST_F(MeshTest, DecalsLieJustOutsideTheSolidThatHoldsThem) {
     const std::string ball = R"("shape": "Ellipsoid", "position": [0, 2, 0], "size": [0.6, 0.6, 0.6])";
     const std::size_t bare = Build(ball).vertices.size();
