@@ -100,6 +100,8 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
          "children.Night.patch.Star: must name exactly one descendant"},
         {R"({"type": "Template", "extends": "Sky", "patch": []})", "patch: must be an object"},
         {R"({"type": "Template", "children": 5})", "children: must be an object"},
+        {R"({"type": "Template", "position": [1, 2]})", "position: must be a list of 3 numbers"},
+        {R"({"type": "Template", "position": 1})", "position: must be a list of 3 numbers"},
         {R"({"type": "Template", "components": {"Wrestler": {}}})", "components.Wrestler: unknown component type"},
         {R"({"type": "Template", "components": {"Boxer": 5}})", "components.Boxer: must be an object"},
         {boxer(R"("style": "Light")"), "components.Boxer.style: there is no asset 'Light'"},
