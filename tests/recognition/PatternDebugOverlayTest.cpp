@@ -51,7 +51,10 @@ TEST_F(PatternDebugOverlayTest, ListsTheLastSixRecognitionsAndFadesThemInRealTim
 }
 
 TEST_F(PatternDebugOverlayTest, ShowsTheClassifiersStatus) {
-    EXPECT_EQ(TextOf(Shown()[1]).text, "[Pattern Debug]  RAM: 3000 MB  |  ML ✗ NULL");
+    const UIDrawList shown = Shown();
+    EXPECT_EQ(TextOf(shown[1]).text, "[Pattern Debug]  RAM: 3000 MB  |  ML ✗ NULL");
+    EXPECT_EQ(TextOf(shown[1]).style.font, Font::Black) << "the title stands out in the heaviest face";
+    EXPECT_NE(TextOf(shown[2]).style.font, Font::Black);
     SpawnClassifier();
     EXPECT_THAT(TextOf(Shown()[1]).text, EndsWith("ML ✗ NOT READY"));
     EXPECT_THAT(TextOf(Shown()[1]).text, EndsWith("ML ✓ READY"));
