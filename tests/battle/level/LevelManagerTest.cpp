@@ -2,9 +2,11 @@
 #include "battle/fighter/EnemyFacer.h"
 #include "battle/fighter/PlayerFacer.h"
 #include "battle/level/CampaignFixture.h"
+#include "battle/level/SpawnPointRegistry.h"
 #include "battle/line/AnchorPoint.h"
 #include "battle/line/LineFollower.h"
 #include "battle/line/LinePath.h"
+#include "engine/core/Gizmos.h"
 #include "monetization/MonetizationPreferences.h"
 #include "progression/CharacterRoster.h"
 
@@ -108,6 +110,20 @@ TEST_F(LevelManagerTest, AFoeWhosePointIsMissingStandsOnTheFirstOrInTheMiddleWhe
         Open("Astray");
         ASSERT_TRUE(levels->FirstEnemyHealth()) << registry;
         EXPECT_EQ(levels->FirstEnemyHealth()->Object().Position(), expected) << registry;
+    }
+}
+
+TEST_F(LevelManagerTest, TheGizmosShowWhereEachSpawnPointIsAndWhichWayItFaces) {
+    Open();
+    Gizmos gizmos;
+    World::Current().DrawGizmos(gizmos);
+    const auto points = World::Current().FindFirst<SpawnPointRegistry>()->GetAll();
+    ASSERT_EQ(points.size(), 3u);
+    for (const auto point : points) {
+        const Vec3 at = point->Position();
+        EXPECT_TRUE(std::ranges::any_of(gizmos.Segments(), [&](const Gizmos::Segment& segment) {
+            return segment.from == at && glm::distance(segment.to, at + point->Forward() * 0.5f) < 1e-4f;
+        })) << point->Name();
     }
 }
 
