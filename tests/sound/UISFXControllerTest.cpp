@@ -1,5 +1,6 @@
 #include "sound/UISFXController.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "sound/SoundSettings.h"
 #include "sound/SoundTypes.h"
@@ -43,6 +44,15 @@ TEST_F(UISFXControllerTest, EachOperationHasItsOwnClipInTheShippedTemplate) {
         (sounds.*play)();
         EXPECT_EQ(output.TakeOneShots(), Names{clip});
     }
+}
+
+TEST_F(UISFXControllerTest, PlaysThroughTheSourceThatItsAssetNames) {
+    const SceneObject& object = Spawn(R"({"extends": "audio/InterfaceSounds",
+        "components": {"UISFXController": {"_audioSource": "Speaker"}},
+        "children": {"Speaker": {"components": {"AudioSource": {}}}}})");
+    object.Get<UISFXController>()->PlayKO();
+    EXPECT_EQ(output.TakeOneShots(), Names{"ko"});
+    EXPECT_EQ(object.Get<AudioSource>(), nullptr) << "it makes no source of its own";
 }
 
 TEST_F(UISFXControllerTest, StartsSilentWhenSwitchedOffAndIsHeardOnceSwitchedOn) {
