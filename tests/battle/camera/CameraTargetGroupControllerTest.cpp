@@ -2,6 +2,7 @@
 
 #include "battle/level/CampaignFixture.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/TargetGroup.h"
 #include "engine/core/Screen.h"
 
 namespace vantor {
@@ -51,6 +52,20 @@ TEST_F(CameraTargetGroupControllerTest, EachWavesFoeIsBroughtIntoThePicture) {
         RunFrames(1);
         levels->NotifyKOScreenComplete();
     }
+}
+
+// Of a crowd, the camera keeps as many foes in the picture as its asset says.
+TEST_F(CameraTargetGroupControllerTest, ACrowdIsCutToAsManyFoesAsTheAssetSays) {
+    WriteAsset("scenes/OneInFrame.json", R"({"extends": "scenes/Campaign", "patch": {"CameraRig": {"components": {
+        "CameraTargetGroupController": {"_maxEnemiesInFrame": 1, "_updateInterval": 0.1}}}}})");
+    Open("OneInFrame");
+    BeginFight();
+    CameraTargetGroupController::Instance()->EnterCombatMode();
+    RunSeconds(3);
+    const auto members = World::Current().FindFirst<TargetGroup>()->Members();
+    ASSERT_EQ(members.size(), 4u);
+    EXPECT_EQ(std::ranges::count_if(members, [](const auto& member) { return member.weight > 0.5f; }), 2)
+        << "the player and the nearest foe";
 }
 
 }  // namespace
