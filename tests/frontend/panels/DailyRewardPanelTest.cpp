@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frontend/FrontendTest.h"
 
@@ -28,9 +29,11 @@ TEST_F(DailyRewardPanelTest, ShowsTheEndOfAWeekAndTheStartOfTheNext) {
         Tap("DailyRewardButton");
         EXPECT_EQ(Cards(), before);
         EXPECT_EQ(TextAt("DailyReward/ClaimButton"), "Claim");
+        EXPECT_TRUE(At("DailyReward/ClaimButton").Get<Button>()->IsInteractable());
         Tap("ClaimButton");
         EXPECT_EQ(Cards(), after);
         EXPECT_EQ(TextAt("DailyReward/ClaimButton"), "Come Back Tomorrow");
+        EXPECT_FALSE(At("DailyReward/ClaimButton").Get<Button>()->IsInteractable());
         clock.Advance(24 * 60 * 60);
     }
 }
