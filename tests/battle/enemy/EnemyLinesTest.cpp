@@ -86,6 +86,24 @@ TEST_F(EnemyLinesTest, TheLotteryFollowsTheSituationAndTheWeights) {
     EXPECT_NEAR(Shares(1, true, 1)[SineWave], 1.0 / 6, 0.015);
 }
 
+TEST_F(EnemyLinesTest, EachRangeFavoursItsOwnShapes) {
+    // A whole enemy, the player neither attacking nor above: two shapes of each range outweigh the other four.
+    const struct {
+        float distance;
+        EnemyPattern first, second;
+        double firstShare, secondShare;
+    } ranges[] = {
+        {2, Horizontal, UpperCut, 2.65 / 9.4, 2.15 / 9.4},
+        {4, Horizontal, Diagonal, 2.15 / 8.9, 2.15 / 8.9},
+        {8, SineWave, Horizontal, 3.15 / 9.9, 2.15 / 9.9},
+    };
+    for (const auto& range : ranges) {
+        auto shares = Shares(range.distance, false, 1);
+        EXPECT_NEAR(shares[range.first], range.firstShare, 0.015) << range.distance;
+        EXPECT_NEAR(shares[range.second], range.secondShare, 0.015) << range.distance;
+    }
+}
+
 TEST_F(EnemyLinesTest, GeneratedShapesEndWhereTheyShouldAndStayAboveTheGround) {
     const struct {
         EnemyPattern pattern;
