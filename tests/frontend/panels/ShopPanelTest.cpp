@@ -109,6 +109,20 @@ TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
     EXPECT_FALSE(IsShown("BuyButton"));
 }
 
+TEST_F(ShopPanelTest, ACardTappedPunchesAsFarAndAsLongAsItsAssetSays) {
+    SceneObject& card = Spawn(R"({"components": {"FighterIconSlot": {
+        "_punchScale": 0.5, "_punchDuration": 0.4, "_punchVibrato": 1}}})");
+    card.Get<FighterIconSlot>()->PlayClickAnimation();
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        farthest = std::max(farthest, std::abs(card.LocalScale().x - 1));
+    }
+    EXPECT_GT(farthest, 0.3f);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(card.LocalScale().x, 1, 1e-4f) << "back at rest after its 0.4 s";
+}
+
 TEST_F(ShopPanelTest, AShopMadeWithoutItsShelfOrItsBarsStillOpensAndCloses) {
     auto& bare = *Spawn(R"({"components": {"ShopPanel": {}}})").Get<ShopPanel>();
     bare.Show();
