@@ -68,5 +68,15 @@ TEST_F(CameraTargetGroupControllerTest, ACrowdIsCutToAsManyFoesAsTheAssetSays) {
         << "the player and the nearest foe";
 }
 
+TEST_F(CameraTargetGroupControllerTest, AGroupThatTheAssetNamesIsTheOneThatIsFilled) {
+    WriteAsset("scenes/OtherGroup.json", R"({"extends": "scenes/Campaign", "patch": {"CameraRig": {
+        "components": {"CameraTargetGroupController": {"_targetGroup": "Elsewhere"}},
+        "children": {"Elsewhere": {"components": {"TargetGroup": {}}}}}}})");
+    Open("OtherGroup");
+    SceneObject& rig = *World::Current().Find("CameraRig");
+    EXPECT_FALSE(rig.Find("Elsewhere")->Get<TargetGroup>()->Members().empty());
+    EXPECT_TRUE(rig.Get<TargetGroup>()->Members().empty());
+}
+
 }  // namespace
 }  // namespace vantor
