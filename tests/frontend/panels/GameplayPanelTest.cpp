@@ -49,6 +49,7 @@ TEST_F(GameplayPanelTest, TheVersusScreenStartsTheLevelOnceAndHandsOverToTheHud)
     EXPECT_TRUE(IsShown("Gameplay") && IsShown("VSScreen"));
     RunSeconds(0.3f);
     EXPECT_FALSE(IsShown("VSScreen"));
+    EXPECT_FALSE(IsShown("Ready")) << "READY comes with the countdown's second step";
     RunSeconds(1);
     EXPECT_TRUE(IsShown("Ready") && !IsShown("Fight"));
     RunSeconds(1);
