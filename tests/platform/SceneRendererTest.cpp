@@ -164,12 +164,16 @@ TEST_F(SceneRendererTest, ALineIsFaintOverAFigureAndWholeOverTheScenery) {
             "shape": "Box", "size": [2, 2, 1], "position": [-2, 0, 0], "bone": "Body", "color": "#000000"}}}}},
         "children": {"Body": {"position": [-2, 0, 0]}}})");
     Show(R"("shape": "Box", "size": [2, 2, 1], "position": [2, 0, 0], "color": "#000000")");
-    Spawn(R"({"components": {"LineRenderer": {"positions": [[-4, 0, 0], [4, 0, 0]], "width": 0.5, "outline": 0,
-        "startColor": "#ff0000", "endColor": "#ff0000", "overFigures": 0.3}}})");
-    RunFrames(1);
-
-    EXPECT_NEAR(SeenAt({-2, 0, 0}).r, 0.3f, CLOSE);
-    EXPECT_NEAR(SeenAt({2, 0, 0}).r, 1, CLOSE);
+    for (const float over : {0.3f, 1.0f}) {
+        SceneObject& line =
+            Spawn(fmt::format(R"({{"components": {{"LineRenderer": {{"positions": [[-4, 0, 0], [4, 0, 0]],
+            "width": 0.5, "outline": 0, "startColor": "#ff0000", "endColor": "#ff0000", "overFigures": {}}}}}}})",
+                              over));
+        RunFrames(1);
+        EXPECT_NEAR(SeenAt({-2, 0, 0}).r, over, CLOSE) << over;
+        EXPECT_NEAR(SeenAt({2, 0, 0}).r, 1, CLOSE) << over;
+        line.Destroy();
+    }
 }
 
 // The outline of a figure is drawn from its back faces; every mesh after it, in this frame or the next, still shows
