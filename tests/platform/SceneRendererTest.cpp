@@ -48,6 +48,17 @@ protected:
     RenderSettings& settings = RenderSettings::Current();
 };
 
+// Between scenes there may be no camera for a frame: the screen goes black instead of keeping the last picture.
+TEST_F(SceneRendererTest, WithoutACameraTheScreenIsBlack) {
+    Show(R"("shape": "Box", "position": [0, 0, 0.5], "color": "#ffffff")");
+    ASSERT_NEAR(SeenAt(Vec3(0)).r, 1, CLOSE);
+    camera.SetActive(false);
+    renderer.Draw(SIZE, false);
+    std::array<std::uint8_t, 4> bytes{};
+    glReadPixels(SIZE.x / 2, SIZE.y / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    EXPECT_EQ(bytes[0], 0);
+}
+
 TEST_F(SceneRendererTest, EachFogFallsOffByItsOwnLaw) {
     Show(R"("shape": "Box", "position": [0, 0, 0.5])");
     const std::pair<DistanceFog, float> cases[] = {
