@@ -1,9 +1,11 @@
 #include "tutorial/TutorialManager.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "battle/enemy/CombatantSpacing.h"
 #include "battle/line/AnchorPoint.h"
+#include "support/FakeAudioOutput.h"
 #include "tutorial/LessonFixture.h"
 
 namespace vantor {
@@ -117,9 +119,16 @@ TEST_F(TutorialManagerTest, NobodyDiesAndAThrownDummyStandsAgainForTheNextStep) 
 }
 
 TEST_F(TutorialManagerTest, CompletionIsStoredAtOnceAndHandsOverAfterTheBanner) {
+    FakeAudioOutput& speakers = FakeAudioOutput::Current();
+    Spawn(R"({"extends": "audio/InterfaceSounds"})");
     Begin({Step()});
     Launch(Player(), LEFT_HAND, {FORWARD_SHORT});
-    RunSeconds(1.1f);
+    RunSeconds(0.9f);
+    EXPECT_THAT(speakers.TakeOneShots(),
+                testing::AllOf(testing::Contains("tutorial_complete"), testing::Not(testing::Contains("purchase"))))
+        << "the step is cheered";
+    RunSeconds(0.2f);
+    EXPECT_THAT(speakers.TakeOneShots(), testing::Contains("purchase")) << "and so is the lesson";
     EXPECT_FALSE(TutorialManager::IsTutorialActive() || TutorialManager::ShouldShowTutorial());
     EXPECT_TRUE(IsShown("Congratulations"));
     EXPECT_FALSE(IsShown("SkipButton"));

@@ -264,6 +264,11 @@ TEST_F(UILayoutTest, APressedButtonSinksAndSpringsBackEachTimeAndIsShownAgainUpr
     Send(PointerEvent::Kind::Up, {540, 960});
     Named("Face").SetActive(true);
     EXPECT_NEAR(height(), 100, 0.01f) << "hidden while pressed, it is shown again upright";
+    Send(PointerEvent::Kind::Down, {540, 960});
+    RunSeconds(0.1f);
+    EXPECT_NEAR(height(), 91, 0.5f) << "and sinks again at the next press";
+    Send(PointerEvent::Kind::Up, {540, 960});
+    RunSeconds(1);
 
     Send(PointerEvent::Kind::Down, {540, 960});
     RunSeconds(0.1f);
