@@ -3,6 +3,7 @@
 #include "battle/enemy/EnemyLineRecording.h"
 #include "battle/line/HumanoidAnchorProvider.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tutorial/LessonFixture.h"
 
 namespace vantor {
@@ -79,6 +80,21 @@ TEST_F(TutorialHandPointerTest, PausesBetweenItsLoopsAsLongAsItsAssetSays) {
     EXPECT_EQ(CountLogged("No points for 'Horizontal'."), 1);
     RunSeconds(1);
     EXPECT_EQ(CountLogged("No points for 'Horizontal'."), 2);
+}
+
+TEST_F(TutorialHandPointerTest, FadesInAndOutOverTheTimesThatItsAssetSays) {
+    SpawnHand(R"({"_fadeInDuration": 1, "_fadeOutDuration": 0.5})");
+    const CanvasGroup& group = *overlay->Find("HandPointer")->Get<CanvasGroup>();
+    hand->SetAnchorProvider(&Player<HumanoidAnchorProvider>());
+    hand->Play(&recording, "");
+    RunSeconds(0.5f);
+    EXPECT_GT(group.Alpha(), 0.2f);
+    EXPECT_LT(group.Alpha(), 0.8f) << "halfway in";
+    RunSeconds(0.6f);
+    EXPECT_EQ(group.Alpha(), 1) << "drawing";
+    RunSeconds(0.9f);
+    EXPECT_GT(group.Alpha(), 0.2f);
+    EXPECT_LT(group.Alpha(), 0.8f) << "about halfway out";
 }
 
 }  // namespace
