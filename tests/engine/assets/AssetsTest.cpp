@@ -86,6 +86,7 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
         {R"({"type": "Style"})", "type: is not the type"},
         {R"({"type": "Style", "powr": 1})", "powr: unknown field"},
         {R"({"type": "Style", "power": 1.5})", "power: must be a whole number"},
+        {R"({"type": "Style", "power": 2147483648})", "power: must be a whole number"},
         {R"({"type": "Style", "stance": "Wide"})", "stance: must be one of Low, High"},
         {R"({"type": "Style", "stance": ""})", "stance: must be one of Low, High"},
         {R"({"type": "Style", "reach": 3})", "reach: must be a list"},
@@ -122,6 +123,8 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
     EXPECT_THAT([&] { Resources::Load<Template>("Wide"); },
                 testing::ThrowsMessage<AssetError>(testing::EndsWith("must be one of Low, High")))
         << "the values that have no name are not offered";
+    WriteAsset("Strongest.json", R"({"type": "Style", "power": 2147483647})");
+    EXPECT_EQ(Resources::Load<Style>("Strongest").power, 2147483647) << "the largest whole number";
 }
 
 TEST_F(AssetsTest, WritesWhatItReads) {

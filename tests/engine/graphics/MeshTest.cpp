@@ -367,6 +367,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0], [0, 99999]])", "It.outline"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0]])", "It.outline: needs at least 3 points"},
         {R"("shape": "Box", "scale": [1, 0, 1])", "It.scale: must not be zero"},
+        {R"("shape": "Box", "palette": ["#FFFFFF"])", "It.palette: must be an object"},
         {R"("mesh": "Loop")", "Again.mesh"},
         {R"("mesh": "Row", "repeat": {"count": 150})", "more than 20000"},
     };
