@@ -85,6 +85,15 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
     }
 }
 
+TEST_F(MeshTest, AFlatShapeHasNoHeightToTaper) {
+    const Geometry& plain = Build(R"("shape": "Plane")");
+    const Geometry& tapered = Build(R"("shape": "Plane", "taper": [0.5, 0.5])");
+    ASSERT_EQ(tapered.vertices.size(), plain.vertices.size());
+    for (std::size_t i = 0; i < plain.vertices.size(); ++i) {
+        EXPECT_EQ(tapered.vertices[i].position, plain.vertices[i].position) << i;
+    }
+}
+
 // Each end of an extrusion covers its outline once, facing away from the other end, even where a corner of the outline
 // lies on the line between two others.
 TEST_F(MeshTest, AnExtrusionsEndsCoverItsOutlineOnceAndFaceOutwards) {
