@@ -44,6 +44,12 @@ TEST_F(HitFeedbackTest, AnOrdinaryHitSlowsTimeOnlyOnceAClipHasArmedIt) {
     Hit(false);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::FixedStep(), 0.02f);
+
+    AnimationEventReceiver& clips = *Player().GetInChildren<AnimationEventReceiver>();
+    clips.EnableSlowMotionOnHit();
+    clips.OnAttackAnimationEnd();
+    Hit(false);
+    EXPECT_EQ(Time::Scale(), 1) << "an attack that missed leaves the next blow at full pace";
 }
 
 TEST_F(HitFeedbackTest, SlowMotionLeavesAPauseAloneAndRecoversAfterIt) {
