@@ -2,7 +2,9 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTest.h"
+#include "engine/ui/RectTransform.h"
 
 namespace vantor {
 namespace {
@@ -96,6 +98,19 @@ TEST_F(ScrollRectTest, TheWheelStopsAGlide) {
     const float placed = Scrolled();
     RunSeconds(2);
     EXPECT_EQ(Scrolled(), placed);
+}
+
+TEST_F(ScrollRectTest, ATapBesideTheCardsStopsAGlide) {
+    Named("Window").Get<RectTransform>()->SetSize({400, 400});
+    Named("Window").Add<Image>();
+    Drag(350, 150, 4);
+    Send(Kind::Up, {150, 150});
+    RunFrames(2);
+    TapAt({375, 200});
+    const float placed = Scrolled();
+    RunSeconds(2);
+    EXPECT_EQ(Scrolled(), placed);
+    EXPECT_EQ(clicked, "");
 }
 
 TEST_F(ScrollRectTest, CentresACardAsFarAsTheEndsAllow) {
