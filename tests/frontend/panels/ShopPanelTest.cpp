@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
@@ -27,6 +29,13 @@ TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardAndItsPriceIntoView)
     EXPECT_FALSE(CanPress("Shop/PrevButton"));
     const auto cards = At("Shop").GetAllInChildren<FighterIconSlot>();
     ASSERT_EQ(cards.size(), CharacterRoster::Instance()->All().size());
+    std::size_t mostFightersDrawn = 0;
+    engine->OnDraw.Subscribe(this, [&] {
+        const auto previews = At("ShopPreviewPoint").Children();
+        mostFightersDrawn = std::max<std::size_t>(
+            mostFightersDrawn,
+            std::ranges::count_if(previews, [](const auto& child) { return child->IsActiveSelf(); }));
+    });
 
     for (std::size_t i = 0; i < cards.size(); ++i) {
         RunSeconds(0.6f);
@@ -45,9 +54,11 @@ TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardAndItsPriceIntoView)
         Tap("NextButton");
     }
     EXPECT_FALSE(CanPress("Shop/NextButton"));
+    EXPECT_EQ(mostFightersDrawn, 1u) << "the fighter that an arrow leaves is not drawn inside the next";
 
     Tap("CloseButton");
     EXPECT_TRUE(At("ShopPreviewPoint").Children().empty());
+    engine->OnDraw.Unsubscribe(this);
 }
 
 TEST_F(ShopPanelTest, TheStatBarsFillAtThePaceAndEaseThatTheShopAssetGives) {
