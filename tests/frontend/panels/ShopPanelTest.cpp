@@ -134,6 +134,19 @@ TEST_F(ShopPanelTest, ACardTappedPunchesAsFarAndAsLongAsItsAssetSays) {
     EXPECT_NEAR(card.LocalScale().x, 1, 1e-4f) << "back at rest after its 0.4 s";
 }
 
+TEST_F(ShopPanelTest, ATappedCardPunchesAndShowsItsFighter) {
+    RunSeconds(0.6f);
+    const SceneObject& card = At("Shop/RoccoCard");
+    Tap("RoccoCard");
+    float farthest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames(1);
+        farthest = std::max(farthest, std::abs(card.LocalScale().x - 1));
+    }
+    EXPECT_GT(farthest, 0.02f);
+    EXPECT_EQ(TextAt("Shop/Name"), Fighter(1).CharacterName);
+}
+
 TEST_F(ShopPanelTest, AShopMadeWithoutItsShelfOrItsBarsStillOpensAndCloses) {
     auto& bare = *Spawn(R"({"components": {"ShopPanel": {}}})").Get<ShopPanel>();
     bare.Show();
