@@ -129,15 +129,17 @@ TEST_F(LevelCompletePanelTest, AWinIsSavedWholeAtEveryMoment) {
     }
 }
 
-TEST_F(LevelCompletePanelTest, TheWheelSwingsOverItsZonesAndBack) {
-    WinALevel();
+TEST_F(LevelCompletePanelTest, TheWheelSwingsOverItsZonesAndBackShowingTheAmountUnderItsNeedle) {
+    const int reward = WinALevel();
     std::vector<int> passed;
+    int staleFrames = 0;
     float leftmost = 0;
     float rightmost = 0;
     for (int frame = 0; frame < 115; ++frame) {
         RunFrames(1);
         const int multiplier = At("Needle").Get<MultiplierWheelController>()->CurrentMultiplier();
         if (passed.empty() || passed.back() != multiplier) passed.push_back(multiplier);
+        if (TextAt("LevelComplete/ClaimButton/Label") != "+" + Format::N0(multiplier * reward)) ++staleFrames;
         // The needle that the player sees leans as far as the zones reach to either side, within a frame's turn.
         const Vec3 pointing = At("Needle").LocalRotation() * Vec3(0, 1, 0);
         const float lean = glm::degrees(std::atan2(-pointing.x, pointing.y));
@@ -145,6 +147,7 @@ TEST_F(LevelCompletePanelTest, TheWheelSwingsOverItsZonesAndBack) {
         rightmost = std::max(rightmost, lean);
     }
     EXPECT_EQ(passed, (std::vector{2, 3, 5, 3, 2, 3, 5, 3, 2}));
+    EXPECT_EQ(staleFrames, 0) << "the claim button names what a claim would pay";
     EXPECT_NEAR(leftmost, -60, 3);
     EXPECT_NEAR(rightmost, 60, 3);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
@@ -27,6 +29,13 @@ TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardAndItsPriceIntoView)
     EXPECT_FALSE(CanPress("Shop/PrevButton"));
     const auto cards = At("Shop").GetAllInChildren<FighterIconSlot>();
     ASSERT_EQ(cards.size(), CharacterRoster::Instance()->All().size());
+    std::size_t mostFightersDrawn = 0;
+    engine->OnDraw.Subscribe(this, [&] {
+        const auto previews = At("ShopPreviewPoint").Children();
+        mostFightersDrawn = std::max<std::size_t>(
+            mostFightersDrawn,
+            std::ranges::count_if(previews, [](const auto& child) { return child->IsActiveSelf(); }));
+    });
 
     for (std::size_t i = 0; i < cards.size(); ++i) {
         RunSeconds(0.6f);
@@ -45,9 +54,11 @@ TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardAndItsPriceIntoView)
         Tap("NextButton");
     }
     EXPECT_FALSE(CanPress("Shop/NextButton"));
+    EXPECT_EQ(mostFightersDrawn, 1u) << "the fighter that an arrow leaves is not drawn inside the next";
 
     Tap("CloseButton");
     EXPECT_TRUE(At("ShopPreviewPoint").Children().empty());
+    engine->OnDraw.Unsubscribe(this);
 }
 
 TEST_F(ShopPanelTest, TheStatBarsFillAtThePaceAndEaseThatTheShopAssetGives) {
@@ -121,6 +132,19 @@ TEST_F(ShopPanelTest, ACardTappedPunchesAsFarAndAsLongAsItsAssetSays) {
     EXPECT_GT(farthest, 0.3f);
     RunSeconds(0.2f);
     EXPECT_NEAR(card.LocalScale().x, 1, 1e-4f) << "back at rest after its 0.4 s";
+}
+
+TEST_F(ShopPanelTest, ATappedCardPunchesAndShowsItsFighter) {
+    RunSeconds(0.6f);
+    const SceneObject& card = At("Shop/RoccoCard");
+    Tap("RoccoCard");
+    float farthest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames(1);
+        farthest = std::max(farthest, std::abs(card.LocalScale().x - 1));
+    }
+    EXPECT_GT(farthest, 0.02f);
+    EXPECT_EQ(TextAt("Shop/Name"), Fighter(1).CharacterName);
 }
 
 TEST_F(ShopPanelTest, AShopMadeWithoutItsShelfOrItsBarsStillOpensAndCloses) {

@@ -88,5 +88,14 @@ TEST_F(WorldProgressBarTest, IsBlankWithoutWorlds) {
     EXPECT_FALSE(ShowsIcon("CurrentWorldIcon"));
 }
 
+TEST_F(WorldProgressBarTest, ASceneWithoutWorldsLeavesTheBarAsItWas) {
+    Refresh(FIRST, 0, 1);
+    WorldRegistry::Instance()->Destroy();
+    RunFrames(1);
+    At("MainMenu").GetInChildren<WorldProgressBar>()->Refresh();
+    EXPECT_EQ(Dots().size(), 4);
+    EXPECT_EQ(TextAt("MainMenu/CurrentWorldName"), "First");
+}
+
 }  // namespace
 }  // namespace vantor
