@@ -64,6 +64,18 @@ TEST_F(PhysicsTest, QueriesSeeTheirLayersAsTheyStandNow) {
     EXPECT_FALSE(Physics::Raycast(down, 100, {Layer::Ground}));
 }
 
+/// As the hips and the chest of a ragdoll do, across the body.
+TEST_F(PhysicsTest, ACapsuleLiesAlongTheLineFromItsOneEndToTheOther) {
+    Spawn(R"({"layer": "Ground",
+        "components": {"CapsuleCollider": {"from": [-1, 0.5, 0], "to": [1, 0.5, 0], "radius": 0.2}}})");
+    for (const float x : {-0.9f, 0.0f, 0.9f}) {
+        const auto hit = Physics::Raycast({{x, 50, 0}, -UP}, 100, {Layer::Ground});
+        ASSERT_TRUE(hit) << x;
+        EXPECT_NEAR(hit->y, 0.7f, 0.02f) << x;
+    }
+    EXPECT_FALSE(Physics::Raycast({{1.3f, 50, 0}, -UP}, 100, {Layer::Ground}));
+}
+
 TEST_F(PhysicsTest, TriggersTellBothSidesOfEachEntryInAStableOrder) {
     SceneObject& a = Trigger("a", 0);
     Trigger("b", 1.8f);

@@ -105,11 +105,13 @@ TEST_F(EventSystemTest, WhileHeldOnlyWhatRunsWhileHeldTakesInput) {
     EXPECT_FALSE(engine->IsHeld());
 }
 
-TEST_F(EventSystemTest, ASliderFollowsTheFingerUnlessOutOfUse) {
+TEST_F(EventSystemTest, ASliderShowsItsValueAndFollowsTheFingerUnlessOutOfUse) {
     SpawnCanvas(R"({"Volume": {
-        "components": {"Rect": {"anchor": "TopLeft", "size": [400, 200]}, "Slider": {"knob": "Knob"}},
+        "components": {"Rect": {"anchor": "TopLeft", "size": [400, 200]}, "Slider": {"knob": "Knob", "value": 0.75}},
         "children": {"Knob": {"components": {"Rect": {"size": [40, 40]}}}}}})");
     Slider& slider = *Named("Volume").Get<Slider>();
+    RunFrames(1);
+    EXPECT_EQ(EdgesOf("Knob"), (Edges{270, 80, 310, 120})) << "as its asset says, before any touch";
     Send(Kind::Down, {100, 50});
     EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
     Send(Kind::Move, {900, 700});
