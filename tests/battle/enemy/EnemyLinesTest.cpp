@@ -5,6 +5,7 @@
 #include "battle/enemy/EnemyLineGenerator.h"
 #include "battle/enemy/EnemyRecordedLineSelector.h"
 #include "battle/enemy/LineSampling.h"
+#include "engine/assets/Resources.h"
 #include "support/EngineTest.h"
 
 namespace vantor {
@@ -19,10 +20,15 @@ protected:
 
     /// The share of each pattern in many choices.
     std::map<EnemyPattern, double> Shares(float distance, bool playerIsAttacking, float healthRatio) {
+        return Shares(selector, distance, playerIsAttacking, healthRatio);
+    }
+
+    static std::map<EnemyPattern, double> Shares(EnemyPatternSelector& from, float distance, bool playerIsAttacking,
+                                                 float healthRatio) {
         constexpr int DRAWS = 20000;
         std::map<EnemyPattern, double> shares;
         for (int i = 0; i < DRAWS; ++i) {
-            shares[selector.Select(distance, playerIsAttacking, healthRatio, false, true).Pattern] += 1.0 / DRAWS;
+            shares[from.Select(distance, playerIsAttacking, healthRatio, false, true).Pattern] += 1.0 / DRAWS;
         }
         return shares;
     }
@@ -84,6 +90,11 @@ TEST_F(EnemyLinesTest, TheLotteryFollowsTheSituationAndTheWeights) {
     EXPECT_NEAR(Shares(1, true, 1)[Vertical], 0.85, 0.015);
     difficulty.Quality = PatternQuality::Random;
     EXPECT_NEAR(Shares(1, true, 1)[SineWave], 1.0 / 6, 0.015);
+
+    WriteAsset("OnlyWaves.json", R"({"type": "DifficultySettings", "HorizontalWeight": -1, "VerticalWeight": -1,
+        "DiagonalWeight": -1, "UpperCutWeight": -1, "OvalWeight": -1, "SineWaveWeight": 3})");
+    EnemyPatternSelector waves{Resources::Load<DifficultySettings>("OnlyWaves")};
+    EXPECT_NEAR(Shares(waves, 1, true, 1)[SineWave], 1, 1e-6) << "a difficulty's asset weighs the shapes";
 }
 
 TEST_F(EnemyLinesTest, EachRangeFavoursItsOwnShapes) {
