@@ -49,6 +49,24 @@ TEST_F(TutorialHintUITest, AFailureShakesInAndFadesAfterTheDelayAndOverTheTimeTh
     EXPECT_EQ(Feedback(), "");
 }
 
+TEST_F(TutorialHintUITest, ASuccessPunchesInEvenWhileTimeStandsStillAndSettlesToItsSize) {
+    SpawnOverlay();
+    auto& hint = *overlay->Get<TutorialHintUI>();
+    const SceneObject& feedback = *overlay->Find("Feedback");
+    const Vec3 size = feedback.LocalScale();
+    Time::SetScale(0);
+    hint.Show("Draw!");
+    hint.ShowSuccess();
+    float largest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        largest = std::max(largest, feedback.LocalScale().x / size.x);
+    }
+    EXPECT_GT(largest, 1.1f) << "\"Great!\" punches in";
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(feedback.LocalScale(), size), 0.001f);
+}
+
 TEST_F(TutorialHintUITest, AnAnswerThatCutsAnotherShortLeavesTheTextWhereAndAsLargeAsItWas) {
     SpawnOverlay();
     auto& hint = *overlay->Get<TutorialHintUI>();
