@@ -81,6 +81,7 @@ TEST(DriverTest, AFailureNamesTheLineAndTheReason) {
         {"until soon MainMenu", "expected shown, gone or log, not 'soon'"},
         {"stroke \"Right Hand\" 0.3 1,1", "no player with such a limb is shown"},
         {"reach-fight\npreference SavedWorldIndex 9\nsaved-level 1", "test:3: saved-level 1: it is level 26"},
+        {"tap \"No such fighter\"", "nothing of that name is shown"},  // now with a camera on the fight
     };
     Driver driver({.video = Video::Off});
     for (const auto& [script, complaint] : cases) {
