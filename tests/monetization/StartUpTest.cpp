@@ -228,6 +228,9 @@ TEST_F(StartUpTest, ThePackageStartedAgainLaterStartsTheAdNetworksOnce) {
     RunSeconds(5);
     EXPECT_EQ(CountCalls("Mediation", "Initialize"), 1);
     EXPECT_EQ(CountCalls("MobileAds", "Initialize"), 1);
+    EXPECT_EQ(Calls("MobileAds", "SetRequestConfiguration"),
+              std::vector{Json({{"underAgeOfConsent", false}, {"childDirectedTreatment", false}})})
+        << "the second network asks for ads for a grown-up, not a child";
     EXPECT_TRUE(Logged("Ads already initialized."));
     EXPECT_TRUE(Ads::HasRewarded());
 }
