@@ -185,13 +185,15 @@ TEST_F(LevelCompletePanelTest, AClaimedWheelPaysOncePerWinAndNextCancelsItsOwnGo
     EXPECT_EQ(Coins(), 5 * reward + 5 * second);
 }
 
-TEST_F(LevelCompletePanelTest, AClaimAsTheWheelAppearsPaysTheMultiplierUnderTheNeedle) {
+TEST_F(LevelCompletePanelTest, AClaimAsTheWheelAppearsPaysTheMultiplierUnderTheNeedleWithABurstOfCoins) {
     StartAds();
     const int reward = WinALevel();
     EXPECT_EQ(TextAt("LevelComplete/ClaimButton/Label"), "+" + Format::N0(2 * reward));
+    EXPECT_FALSE(IsShown("ClaimEffect")) << "coins thrown before the claim";
     Tap("ClaimButton");
     WatchAd();
     EXPECT_EQ(Coins(), 2 * reward);
+    EXPECT_TRUE(IsShown("ClaimEffect")) << "the claim throws no coins";
 }
 
 TEST_F(LevelCompletePanelTest, AnAdvertisementClosedEarlyLeavesTheBaseCoins) {
