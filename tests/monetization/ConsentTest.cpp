@@ -106,6 +106,7 @@ TEST_F(ConsentTest, WithdrawnConsentReachesTheServicesAtOnce) {
     Tap("Options");
     RunSeconds(1);
     EXPECT_THAT(device.toasts, ElementsAre("Loading Consent!"));
+    EXPECT_EQ(device.lastToastLength, ToastLength::Short);
     Tap("PrivacyDeny");
     EXPECT_FALSE(MediationHasConsent());
     EXPECT_EQ(Calls("EventAnalytics", "SetConsent").back()["AdPersonalization"], "Denied");
