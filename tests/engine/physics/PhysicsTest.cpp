@@ -74,6 +74,18 @@ TEST_F(PhysicsTest, ACapsuleLiesAlongTheLineFromItsOneEndToTheOther) {
         EXPECT_NEAR(hit->y, 0.7f, 0.02f) << x;
     }
     EXPECT_FALSE(Physics::Raycast({{1.3f, 50, 0}, -UP}, 100, {Layer::Ground}));
+
+    // Its outline is rounded at both ends.
+    Gizmos gizmos;
+    World::Current().DrawGizmos(gizmos);
+    float left = 0;
+    float right = 0;
+    for (const auto& segment : gizmos.Segments()) {
+        left = std::min({left, segment.from.x, segment.to.x});
+        right = std::max({right, segment.from.x, segment.to.x});
+    }
+    EXPECT_NEAR(left, -1.2f, 0.01f);
+    EXPECT_NEAR(right, 1.2f, 0.01f);
 }
 
 TEST_F(PhysicsTest, TriggersTellBothSidesOfEachEntryInAStableOrder) {
