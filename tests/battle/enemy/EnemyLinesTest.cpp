@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <map>
 
 #include "battle/BattleTypes.h"
@@ -6,6 +8,7 @@
 #include "battle/enemy/EnemyRecordedLineSelector.h"
 #include "battle/enemy/LineSampling.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Guard.h"
 #include "support/EngineTest.h"
 
 namespace vantor {
@@ -159,6 +162,17 @@ TEST_F(EnemyLinesTest, TheBestFittingRecordingIsMirroredTowardsThePlayer) {
     EXPECT_TRUE(Logged("Only 1 points remain after filtering for 'Oval'."));
     EXPECT_TRUE(recorded.GetPoints("UpperCut", UP, RIGHT).empty());
     EXPECT_TRUE(Logged("No recording for 'UpperCut'. Available: Horizontal, Oval"));
+}
+
+TEST_F(EnemyLinesTest, ARecordingReachesAHundredUnitsFromItsFirstPointAndNoFarther) {
+    const auto selector = [](std::string_view point) {
+        return fmt::format(R"({{"components": {{"EnemyRecordedLineSelector": {{"_recordings": [
+            {{"ShapeLabel": "Horizontal", "Points": [[0, 0, 0], {}]}}]}}}}}})",
+                           point);
+    };
+    EXPECT_NO_THROW(Spawn(selector("[60, -80, 0]")));
+    EXPECT_THAT([&] { Spawn(selector("[60, -80.01, 0]")); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("must lie within 100 units of the first")));
 }
 
 TEST_F(EnemyLinesTest, ResamplingSpacesPointsEvenly) {

@@ -117,6 +117,17 @@ TEST_F(HealthTest, ATutorialHitThrowsTheLivingAndTheRagdollGoesWithItsFighter) {
     EXPECT_TRUE(IsRagdoll(*hips));
     EXPECT_FALSE(Enemy<Health>().IsDead());
 
+    // A second blow lands on the body where it lies, and the lesson then stands the fighter up at its next place.
+    Enemy<Health>().TakeDamage(10);
+    RunSeconds(1);
+    Enemy().SetPosition(Enemy().Position() + RIGHT);
+    Enemy<RagdollController>().DisableRagdoll();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsRagdoll(*hips));
+    EXPECT_LT(glm::distance(hips->Position(), Enemy().Position() + UP * 0.85f), 0.2) << "the body was left lying";
+
+    Enemy<Health>().TakeDamage(10);
+    RunSeconds(1);
     Enemy().Destroy();
     RunFrames(2);
     EXPECT_FALSE(hips);

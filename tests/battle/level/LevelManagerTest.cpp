@@ -75,6 +75,22 @@ TEST_F(LevelManagerTest, WavesGoOnWhereARevivedPlayerFell) {
     EXPECT_EQ(TakeTrace(), "kill wave2 kill complete ");
 }
 
+TEST_F(LevelManagerTest, AWaveThatArrivesWhileARevivedPlayerWaitsForTheFightWaitsToo) {
+    OpenAt(0, 1);
+    BeginFight();
+    Kill(levels->FirstEnemyHealth());
+    Kill(levels->PlayerHealth());
+    RunFrames(1);
+    levels->NotifyKOScreenComplete();
+    levels->RevivePlayer();
+    ASSERT_TRUE(RunUntil([this] { return levels->CurrentWaveIndex() == 1; }, 3));
+    const Handle<Health> next = levels->FirstEnemyHealth();
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->Sibling<LineFollower>()->IsEnabled()) << "it fights a player who cannot yet";
+    levels->ActivateCombatants();
+    EXPECT_TRUE(next->Sibling<LineFollower>()->IsEnabled());
+}
+
 TEST_F(LevelManagerTest, EachWaveBringsItsOwnFoesAWhileAfterTheLastKnockOut) {
     OpenAt(0, 1);
     BeginFight();
