@@ -35,7 +35,12 @@ TEST_F(TutorialHandPointerTest, DrawsInRealTimeAndEachTimeFromWhereTheLimbIs) {
     for (int loop = 0; loop < 2; ++loop) {
         const Vec3 foot = *Player<HumanoidAnchorProvider>().FindAnchor(LEFT_FOOT);
         ASSERT_TRUE(RunUntil([] { return !Lines().empty(); }, 1));
-        RunSeconds(1.1f);
+        RunSeconds(0.5f);
+        const Vec3 along = Ghost().back() - foot;
+        EXPECT_GT(along.x, 0.3f);
+        EXPECT_LT(along.x, 1.3f);
+        EXPECT_LT(glm::length(along - RIGHT * along.x), 0.01f) << "halfway, on its way from the limb";
+        RunSeconds(0.6f);
         EXPECT_LT(glm::distance(Ghost().front(), foot), 0.01f);
         EXPECT_LT(glm::distance(Ghost().back(), foot + RIGHT * 2.0f), 0.11f);
         Player().SetPosition(Player().Position() - RIGHT);
