@@ -118,6 +118,7 @@ TEST_F(RemoteConfigTest, AWholeNumberSettingRefusesAFractionAndKeepsWhatItHad) {
         {R"({"RateUsAfterLevel": -0.25})", &RemoteConfiguration::RateUsAfterLevel, 3},
         {R"({"FirstInterAd": 2.0})", &RemoteConfiguration::FirstInterAd, 2},
         {R"({"NextInterstitialDelay": 2e1})", &RemoteConfiguration::NextInterstitialDelay, 20},
+        {R"({"RateUsAfterLevel": -1})", &RemoteConfiguration::RateUsAfterLevel, -1},
     };
     Launch();
     for (const Case& each : cases) {
