@@ -87,6 +87,21 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
     }
 }
 
+// Where the rings of a round solid close, at its seam and its poles, it is lit as one smooth skin.
+TEST_F(MeshTest, ARoundSolidShowsNoSeam) {
+    for (const char* shape : {R"("shape": "Ellipsoid")", R"("shape": "Capsule")", R"("shape": "Torus")",
+                              R"("shape": "Rock", "flat": false)"}) {
+        SCOPED_TRACE(shape);
+        std::map<std::array<float, 3>, Vec3> normalAt;
+        for (const Geometry::Vertex& vertex : Build(shape).vertices) {
+            const Vec3 place = glm::round(vertex.position * 1e4f);
+            const auto [known, isNew] = normalAt.try_emplace({place.x, place.y, place.z}, vertex.normal);
+            ASSERT_TRUE(isNew || glm::distance(known->second, vertex.normal) < 1e-3f)
+                << place.x << ", " << place.y << ", " << place.z;
+        }
+    }
+}
+
 TEST_F(MeshTest, AFlatShapeHasNoHeightToTaper) {
     const Geometry& plain = Build(R"("shape": "Plane")");
     const Geometry& tapered = Build(R"("shape": "Plane", "taper": [0.5, 0.5])");
