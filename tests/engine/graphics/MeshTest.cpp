@@ -63,6 +63,8 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
         {R"("shape": "Ellipsoid", "size": [2, 1, 1])", PI / 3},
         {R"("shape": "Box", "size": [1, 2, 3])", 6},
         {R"("shape": "Box", "size": [2, 2, 2], "round": 5)", 4 * PI / 3},
+        // A cube of 1 grown by 0.5 all round: its faces, its edges as quarter cylinders, its corners as a ball.
+        {R"("shape": "Box", "size": [2, 2, 2], "round": 0.5)", 1 + 3 + 3 * PI / 4 + PI / 6},
         {R"("shape": "Box", "taper": [0, 0])", 1.0f / 3},
         {R"("shape": "Box", "scale": [-1, 1, 1], "position": [2, 0, 0], "mirror": true)", 2},
         {R"("shape": "Capsule", "from": [1, 0, 0], "to": [1, 0, -2])", PI / 2 + PI / 6},
@@ -82,6 +84,21 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
         const Geometry& geometry = Build(shape);
         EXPECT_NEAR(VolumeOf(geometry), volume, volume * 0.05f);
         EXPECT_EQ(NormalsFacingInwards(geometry), 0);
+    }
+}
+
+// Where the rings of a round solid close, at its seam and its poles, it is lit as one smooth skin.
+TEST_F(MeshTest, ARoundSolidShowsNoSeam) {
+    for (const char* shape : {R"("shape": "Ellipsoid")", R"("shape": "Capsule")", R"("shape": "Torus")",
+                              R"("shape": "Rock", "flat": false)"}) {
+        SCOPED_TRACE(shape);
+        std::map<std::array<float, 3>, Vec3> normalAt;
+        for (const Geometry::Vertex& vertex : Build(shape).vertices) {
+            const Vec3 place = glm::round(vertex.position * 1e4f);
+            const auto [known, isNew] = normalAt.try_emplace({place.x, place.y, place.z}, vertex.normal);
+            ASSERT_TRUE(isNew || glm::distance(known->second, vertex.normal) < 1e-3f)
+                << place.x << ", " << place.y << ", " << place.z;
+        }
     }
 }
 

@@ -127,6 +127,14 @@ TEST_F(ParticleSystemTest, DragSlowsEachParticleByAFactorOfEASecond) {
     }
 }
 
+TEST_F(ParticleSystemTest, EachParticleTurnsAtItsSpinFromItsOwnRotation) {
+    const ParticleSystem& system =
+        Make(R"("rotation": [30, 30], "spin": [-90, -90], "lifetime": [5, 5], "bursts": [{"count": 2}])");
+    RunFrames(20, 0.05f);
+    ASSERT_EQ(system.Particles().size(), 2u);
+    for (const Particle& particle : system.Particles()) EXPECT_NEAR(particle.rotation, 30 - 90 * particle.age, 1e-3f);
+}
+
 // A lifetime may be as short as a hundredth of a second and as long as two minutes, and must not fall.
 TEST_F(ParticleSystemTest, ALifetimeIsARisingPairWithinItsBounds) {
     const std::pair<const char*, bool> cases[] = {

@@ -283,6 +283,22 @@ TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
     }
 }
 
+// A fighter who was a ragdoll, put together again and knocked down once more still falls in one piece.
+TEST_F(PhysicsTest, ALimbLetGoAgainAfterBeingHeldIsStillHeldByItsJoint) {
+    SceneObject& anchor = Spawn(R"({"components": {"CapsuleCollider": {}, "RigidBody": {"isKinematic": true}},
+        "children": {"Limb": {"position": [0, -0.3, 0], "components": {
+            "CapsuleCollider": {"to": [0, -1, 0], "radius": 0.1}, "RigidBody": {}, "Joint": {}}}}})");
+    SceneObject& limb = *anchor.Find("Limb");
+    auto& body = *limb.Get<RigidBody>();
+    for (int fall = 0; fall < 2; ++fall) {
+        RunSeconds(0.5f);
+        EXPECT_LT(glm::distance(limb.Position(), -UP * 0.3f), 0.01) << fall;
+        body.SetKinematic(true);
+        RunFrames(1);
+        body.SetKinematic(false);
+    }
+}
+
 TEST_F(PhysicsTest, AJointsFrictionAndTheLimbsSpinDampingSlowItsSwing) {
     const auto swing = [&](float friction, float spinDamping) {
         SceneObject& anchor = Spawn(fmt::format(R"({{

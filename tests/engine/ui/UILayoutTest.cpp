@@ -278,6 +278,10 @@ TEST_F(UILayoutTest, APressedButtonSinksAndSpringsBackEachTimeAndIsShownAgainUpr
     Named("Face").SetActive(true);
     RunFrames(1);
     EXPECT_NEAR(height(), 100, 0.01f) << "hidden while it springs back, it is shown again at rest";
+
+    Named("Face").Get<Button>()->SetInteractable(false);
+    RunSeconds(1);
+    EXPECT_NEAR(height(), 100, 0.01f) << "put out of use, it stays upright";
 }
 
 TEST_F(UILayoutTest, ASpriteTellsItsSizeAndBordersOrNamesItsFile) {
