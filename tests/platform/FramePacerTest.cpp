@@ -32,5 +32,11 @@ TEST(FramePacerTest, KeepsToItsRateAndHurriesNoFramesAfterALateOne) {
     EXPECT_GE(Since(late), milliseconds(9));
 }
 
+// An asset may ask for no particular rate.
+TEST(FramePacerTest, ARateOfNoneLeavesTheFramesUnpaced) {
+    FramePacer pacer;
+    for (const int rate : {0, -1}) EXPECT_GE(pacer.WaitForFrame(rate), 0) << rate;
+}
+
 }  // namespace
 }  // namespace vantor
