@@ -224,6 +224,14 @@ TEST_F(LevelManagerTest, ANewSelectionSwapsThePlayerUntilTheFightBegins) {
     BeginFight();
     roster->Select(roster->All()[0]);
     EXPECT_EQ(levels->PlayerHealth()->MaxHealth(), 300);
+
+    // Won, and on to the next level: its fight has not begun.
+    Kill(levels->FirstEnemyHealth());
+    Advance();
+    EXPECT_FALSE(levels->FirstEnemyHealth()->Sibling<LineFollower>()->IsEnabled()) << "its foe waits";
+    roster->Select(roster->All()[0]);
+    RunFrames(1);
+    EXPECT_EQ(levels->PlayerHealth()->MaxHealth(), 100);
 }
 
 TEST_F(LevelManagerTest, ADeathInTheFrameOfATeardownDoesNotCount) {
