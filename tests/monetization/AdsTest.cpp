@@ -244,6 +244,17 @@ TEST_F(AdsTest, FailedLoadsBackOffAndASuccessStartsThatAfresh) {
     EXPECT_EQ(SecondsUntilNextLoad(), 2);
 }
 
+TEST_F(AdsTest, ARewardedAdThatFailsToLoadAfterOneWasShownIsAskedForOnceMore) {
+    LaunchPastTheGates();
+    ASSERT_TRUE(Ads::HasRewarded());
+    services->Mediation().SetFill(0);
+    const int loads = CountLoads("mediation-rewarded");
+    Ads::ShowRewarded({}, "coins");
+    WatchAndCloseAd();
+    RunSeconds(10);
+    EXPECT_EQ(CountLoads("mediation-rewarded"), loads + 2) << "the next one, and once more after it failed";
+}
+
 TEST_F(AdsTest, AnAppOpenAdThatFailedToLoadIsAskedForAgainOnTheNextReturn) {
     settings.fill = 0;
     LaunchPastTheGates(0);
