@@ -28,6 +28,18 @@ TEST_F(TutorialHintUITest, AFailureFadesInRealTimeUnlessAnotherAnswerReplacesIt)
     EXPECT_EQ(overlay->Find("Feedback")->Get<Text>()->GetColor().a, 1);
 }
 
+TEST_F(TutorialHintUITest, TheInstructionAndEachAnswerTakeTheColoursThatItsAssetSays) {
+    SpawnOverlay("[]", "{}", R"({"_normalColor": "#102030", "_successColor": "#405060", "_failColor": "#708090"})");
+    auto& hint = *overlay->Get<TutorialHintUI>();
+    const auto colorOf = [&](std::string_view name) { return overlay->Find(name)->Get<Text>()->GetColor(); };
+    hint.Show("Draw!");
+    EXPECT_EQ(colorOf("Instruction"), Color::Parse("#102030"));
+    hint.ShowFail("Again!");
+    EXPECT_EQ(colorOf("Feedback"), Color::Parse("#708090"));
+    hint.ShowSuccess();
+    EXPECT_EQ(colorOf("Feedback"), Color::Parse("#405060"));
+}
+
 TEST_F(TutorialHintUITest, AFailureShakesInAndFadesAfterTheDelayAndOverTheTimeThatItsAssetSays) {
     SpawnOverlay("[]", "{}", R"({"_failFadeDelay": 0.5, "_failFadeDuration": 1})");
     auto& hint = *overlay->Get<TutorialHintUI>();
