@@ -1,6 +1,7 @@
 #include "platform/painter/UIPainter.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstring>
 #include <vector>
@@ -188,6 +189,26 @@ TEST(BitmapTest, ReadsAPictureInAnyLayoutOfChannels) {
         EXPECT_EQ(channels(0), glm::ivec4(255, 0, 0, 255)) << SDL_GetPixelFormatName(format);
         EXPECT_EQ(channels(1), glm::ivec4(0, 0, 255, 255)) << SDL_GetPixelFormatName(format);
     }
+}
+
+// Saved with its colour divided by its alpha again, as a PNG keeps it.
+TEST(BitmapTest, ASavedPictureReadsBackAsItWasSeeThroughPartsToo) {
+    Bitmap bitmap(3, 1);
+    const glm::ivec4 pixels[] = {{255, 0, 0, 255}, {60, 30, 0, 120}, {0, 0, 0, 0}};
+    for (int x = 0; x < 3; ++x) {
+        const glm::u8vec4 channels(pixels[x]);
+        bitmap.Data()[x] = {channels.r, channels.g, channels.b, channels.a};
+    }
+    const std::filesystem::path file = testing::TempDir() + "saved.png";
+    bitmap.SavePng(file);
+    const Bitmap read = Bitmap::FromSurface(IMG_Load(file.c_str()));
+    ASSERT_EQ(read.Width(), 3);
+    for (int x = 0; x < 3; ++x) {
+        const Bitmap::Pixel& pixel = read.Data()[x];
+        const glm::ivec4 difference = glm::abs(glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a) - pixels[x]);
+        EXPECT_LE(std::max({difference.x, difference.y, difference.z, difference.w}), 1) << x;
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(UIPainterTest, ABlurTakesInTheWholeScreenAfterAClippedWindow) {
