@@ -437,6 +437,14 @@ TEST_F(AdsTest, TheFirstLoadAppOpenAdComesOnceFromTheSecondRunOnUnlessTouchedAwa
     const SceneObject& inTheNextScene = Spawn(R"({"components": {"AvoidAppOpen": {}}})");
     RunFrames(1);
     EXPECT_FALSE(inTheNextScene.IsActiveSelf()) << "the first touch of the run has come already";
+
+    // Where the first network has none to give, the second brings it.
+    Launch();
+    services->Mediation().SetFill(0);
+    StartPackage();
+    RunSeconds(5);
+    EXPECT_TRUE(IsShown("App open"));
+    EXPECT_EQ(CountCalls("MobileAds", "Show"), 1);
 }
 
 TEST_F(AdsTest, TheRectanglesOfBothNetworksShowWhileTheyAreWanted) {
