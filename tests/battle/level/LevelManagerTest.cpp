@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/fighter/CombatController.h"
 #include "battle/fighter/EnemyFacer.h"
 #include "battle/fighter/PlayerFacer.h"
@@ -185,6 +187,10 @@ TEST_F(LevelManagerTest, ProgressIsSavedAndWrapsWithOneReplay) {
     }
     EXPECT_EQ(MonetizationPreferences::TotalLevelsCompleted.Get(), 4);
     EXPECT_EQ(World::Current().FindAll<Health>(Search::IncludeInactive).size(), 2u);
+
+    MonetizationPreferences::TotalLevelsCompleted.Set(std::numeric_limits<int>::max());
+    Advance();
+    EXPECT_EQ(MonetizationPreferences::TotalLevelsCompleted.Get(), std::numeric_limits<int>::max()) << "full, it stays";
 }
 
 TEST_F(LevelManagerTest, StrayProgressStillGivesALevel) {
