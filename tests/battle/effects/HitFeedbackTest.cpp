@@ -160,6 +160,9 @@ TEST_F(HitFeedbackTest, OneTrailPlaysAtATimeUntilItsClipPutsItOut) {
     clip->ActivateLimbTrail(0);
     clip->DeactivateLimbTrail();
     EXPECT_FALSE(playing("Right Hand")) << "a strike's trail goes out at its mark in the clip, and at a death";
+    clip->ActivateLimbTrail(3);
+    clip->OnAttackAnimationEnd();
+    EXPECT_FALSE(playing("Left Foot")) << "or at the end of its attack, where most clips leave it";
 }
 
 TEST_F(HitFeedbackTest, TheCameraDropsTheFarthestOfThreeAndTakesItBackAfterAKill) {

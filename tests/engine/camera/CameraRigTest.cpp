@@ -83,5 +83,11 @@ TEST_F(CameraRigTest, ACameraRefusesANearPlaneOutsideItsRange) {
     }
 }
 
+TEST_F(CameraRigTest, ARigRefusesAFramingThatIsNotPositiveBothWays) {
+    for (const char* framing : {R"("framing": [0, 1])", R"("framing": [1, 0])", R"("framing": [-1, -1])"}) {
+        EXPECT_THAT(RefusalOf("CameraFollow", framing), testing::HasSubstr("framing: must be positive")) << framing;
+    }
+}
+
 }  // namespace
 }  // namespace vantor
