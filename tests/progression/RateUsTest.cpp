@@ -1,5 +1,6 @@
 #include "progression/RateUs.h"
 
+#include "engine/ui/UISystem.h"
 #include "progression/ProgressionTypes.h"
 #include "support/ServicesTest.h"
 
@@ -62,11 +63,20 @@ TEST_F(RateUsTest, OpensTheStorePageOnceWhenThereIsNoStoreOrItFails) {
 
 TEST_F(RateUsTest, ALowRatingIsRecordedOnceAndStaysInTheGame) {
     SceneObject& panel = ShowStars();
+    // How much wider the row of stars is drawn than it lies at rest: it swells and shrinks until a star is tapped.
+    const auto swell = [row = panel.Find("StarRow")] {
+        const UIPlacement& placement = *UISystem::Current().Layout().Find(row);
+        return placement.frame.toScreen.Bounds(placement.frame.Box()).Size().x / placement.ScreenRect().Size().x - 1;
+    };
+    RunSeconds(0.7f);
+    EXPECT_GT(swell(), 0.02f);
     Tap("RateStar3");
     Tap("RateStar5");
     EXPECT_TRUE(panel.Find("RateStar3")->Find("Star")->IsActiveInHierarchy());
     EXPECT_FALSE(panel.Find("RateStar4")->Find("Star")->IsActiveSelf());
     EXPECT_FALSE(IsShown("RatePointer"));
+    RunSeconds(0.2f);
+    EXPECT_NEAR(swell(), 0, 1e-4f) << "the stars stand still once rated";
 
     RunSeconds(2);
     EXPECT_FALSE(panel.IsActiveSelf());

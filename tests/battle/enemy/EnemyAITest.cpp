@@ -3,6 +3,7 @@
 #include "battle/fighter/CombatantActivator.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/graphics/LineRenderer.h"
 
 namespace vantor {
 namespace {
@@ -70,6 +71,28 @@ TEST_F(EnemyAITest, AnEnemyThatFightsOnTheGroundDecidesOnlyOnceItHasLandedAndABo
         if (!boss) {
             EXPECT_NEAR(TimeToNextLine(), difficulty.ReactionDelay, 0.05);
         }
+    }
+}
+
+TEST_F(EnemyAITest, DrawsItsLineAsFinelyAndAsVisiblyAsItsTemplateSays) {
+    const struct {
+        const char* enemy;
+        bool shown;
+        int fewestPoints, mostPoints;
+    } cases[] = {{"{}", true, 15, 40},  // a point every tenth of a unit
+                 {R"({"EnemyAI": {"_smoothSamplesPerUnit": 1, "_showDrawnLine": false}})", false, 2, 6}};
+    for (const auto& [enemy, shown, fewestPoints, mostPoints] : cases) {
+        StartFight(-1.6f, 1.6f, enemy);
+        ASSERT_TRUE(RunUntil([] { return !Lines().empty(); }, 2)) << enemy;
+        const Handle<Line> line = Lines().front();
+        EXPECT_EQ(line->Renderer()->IsEnabled(), shown) << enemy;
+        int points = 0;  // the most that it held before it went
+        for (int frame = 0; line && frame < 60; ++frame) {
+            points = std::max(points, line->PositionCount());
+            RunFrames(1);
+        }
+        EXPECT_GE(points, fewestPoints) << enemy;
+        EXPECT_LE(points, mostPoints) << enemy;
     }
 }
 
