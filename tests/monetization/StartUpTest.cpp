@@ -76,7 +76,8 @@ TEST_F(StartUpTest, InEuropeWaitsForTheFormHoweverLongAndRemembersARefusal) {
     LaunchWithAds();
     RunSeconds(20);
     EXPECT_EQ(CountCalls("Attribution", "Start"), 0);
-    EXPECT_EQ(CountCalls("Consent", "ShowForm"), 1) << "the journal has the form that waits";
+    EXPECT_EQ(CountCalls("Consent", "LoadForm"), 1) << "the journal has the form that waits";
+    EXPECT_EQ(CountCalls("Consent", "ShowForm"), 1);
 
     Tap("ConsentDecline");
     RunSeconds(4);
