@@ -45,6 +45,17 @@ TEST(PoseTrackTest, EveryEaseArrivesAndOnlyOvershootGoesPastTheKey) {
     }
 }
 
+// A smooth track keeps moving through a key between two rises, at a speed between the two.
+TEST(PoseTrackTest, ASmoothTrackPassesThroughAKeyWithoutStopping) {
+    PoseTrack track;
+    track.Add(0, KeyEase::Smooth, Travelled(0));
+    track.Add(1, KeyEase::Smooth, Travelled(1));
+    track.Add(2.5f, KeyEase::Smooth, Travelled(2));
+    const float speed = (track.Sample(1.001f).travel - track.Sample(0.999f).travel) / 0.002f;
+    EXPECT_GT(speed, 1 / 1.5f);
+    EXPECT_LT(speed, 1);
+}
+
 TEST(PoseTrackTest, AStandingFootStaysPutWhileTheOtherStepsOverTheFloor) {
     Pose stepped = Travelled(0.3f);
     stepped[Limb::LeftFoot].at.z = -0.3f;

@@ -101,14 +101,20 @@ TEST_F(TweensTest, PunchesAndShakesLeaveNoDriftEvenWhenCutShort) {
     EXPECT_EQ(object.LocalPosition(), UP);
 }
 
-// Two swings and the way home, a third of the time each: out by the whole punch, then back past rest by half of it
-// times the elasticity.
-TEST_F(TweensTest, APunchSwingsOutAndBackInEqualSharesOfItsTime) {
-    SceneObject& object = NewObject();
-    Tweens::PunchScale(object, Vec3(0.4f), 0.3f, 5, 0.5f).SetEase(Ease::Linear);
-    for (const float size : {1.4f, 0.9f, 1.0f}) {
+// Two swings and the way home, a third of the time each. A punch goes out by the whole punch, then back past rest by
+// half of it times the elasticity; a shake goes out by its whole strength, then across to half of it on the far side.
+TEST_F(TweensTest, APunchAndAShakeSwingOutAndBackInEqualSharesOfTheirTime) {
+    SceneObject& punched = NewObject();
+    SceneObject& shaken = NewObject();
+    Tweens::PunchScale(punched, Vec3(0.4f), 0.3f, 5, 0.5f).SetEase(Ease::Linear);
+    Tweens::ShakePosition(shaken, 0.3f, 2, 5, 0);
+    RunFrames(6);
+    const Vec3 out = shaken.LocalPosition();
+    EXPECT_NEAR(glm::length(out), 2, 0.01f);
+    for (const auto& [size, place] : {std::pair{1.4f, out}, {0.9f, out * -0.5f}, {1.0f, Vec3(0)}}) {
+        EXPECT_NEAR(punched.LocalScale().x, size, 0.01f);
+        EXPECT_NEAR(glm::distance(shaken.LocalPosition(), place), 0, 0.01f);
         RunFrames(6);
-        EXPECT_NEAR(object.LocalScale().x, size, 0.01f);
     }
 }
 
