@@ -189,6 +189,20 @@ TEST_F(SceneRendererTest, ALineIsFaintOverAFigureAndWholeOverTheScenery) {
 
 // The outline of a figure is drawn from its back faces; every mesh after it, in this frame or the next, still shows
 // its front.
+// As the harbour's halos and the glacier's veils are drawn, after the solid figures.
+TEST_F(SceneRendererTest, ASeeThroughMeshIsDrawnOverWhatLiesBehindIt) {
+    for (const char* material : {"materials/Glow", "materials/Veil"}) {
+        SceneObject& plane = Spawn(fmt::format(R"({{"rotation": [-90, 0, 0], "components": {{"MeshRenderer": {{
+            "material": "{}", "mesh": {{"emission": 1, "shapes": {{"It": {{
+                "shape": "Plane", "size": [2, 0, 2], "color": "#ff0000"}}}}}}}}}}}})",
+                                               material));
+        const Vec3 seen = SeenAt({0, 0, 0});
+        EXPECT_GT(seen.r - seen.g, 0.4f) << material << ": red over the grey behind it";
+        plane.Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(SceneRendererTest, AFacingPlaneShowsInEveryFrameAfterAnOutlinedFigure) {
     Spawn(R"({"components": {"SkinnedMeshRenderer": {"mesh": {"emission": 1, "shapes": {"Body": {
             "shape": "Box", "position": [-2, 0, 0], "bone": "Body", "color": "#000000"}}}}},
