@@ -61,9 +61,10 @@ TEST_F(ShopPanelTest, TheArrowsWalkTheRosterAndBringEachCardAndItsPriceIntoView)
     engine->OnDraw.Unsubscribe(this);
 }
 
-TEST_F(ShopPanelTest, TheStatBarsFillAtThePaceAndEaseThatTheShopAssetGives) {
+TEST_F(ShopPanelTest, TheStatBarsAndTheShelfMoveAtThePaceAndEaseThatTheShopAssetGives) {
     WriteAsset("scenes/SlowBars.json", R"({"extends": "scenes/Gameplay", "patch": {"Shop": {"components": {
-        "ShopPanel": {"_statBarFillDuration": 2, "_statBarFillEase": "Linear"}}}}})");
+        "ShopPanel": {"_statBarFillDuration": 2, "_statBarFillEase": "Linear",
+                      "_scrollCenterDuration": 2, "_scrollCenterEase": "Linear"}}}}})");
     Open("SlowBars");
     Tap("ShopButton");
     RunSeconds(2.1f);
@@ -76,6 +77,16 @@ TEST_F(ShopPanelTest, TheStatBarsFillAtThePaceAndEaseThatTheShopAssetGives) {
     EXPECT_NEAR(fill(), (from + to) / 2, 0.05f * std::abs(to - from));
     RunSeconds(1.1f);
     EXPECT_FLOAT_EQ(fill(), to);
+
+    // One card further along, the shelf slides to bring it to the middle.
+    const auto shelf = [] { return At("Shop/Shelf/Cards").LocalPosition().x; };
+    const float shelfFrom = shelf();
+    Tap("NextButton");
+    RunSeconds(1);
+    const float halfway = shelf();
+    RunSeconds(1.1f);
+    ASSERT_LT(shelf(), shelfFrom - 50);
+    EXPECT_NEAR(halfway, (shelfFrom + shelf()) / 2, 0.05f * (shelfFrom - shelf()));
 }
 
 TEST_F(ShopPanelTest, AnArrowTappedWhileTheShelfGlidesStopsTheGlideWithItsCardCentred) {
