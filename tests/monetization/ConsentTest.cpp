@@ -158,6 +158,7 @@ TEST_F(ConsentTest, TheOldestFlowReportsInWords) {
     run();
     Tap("ConsentAccept");
     EXPECT_TRUE(MediationHasConsent());
+    EXPECT_EQ(CountCalls("Consent", "LoadAndShowFormIfRequired"), 1) << "the journal has the ask for the form";
 
     Prefs().DeleteKey(TCF_PURPOSE_CONSENTS);
     engine->Store().Provide<IConsentPlatform>(brokenForm);
