@@ -1,8 +1,14 @@
 #include "progression/DailyRewardService.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Guard.h"
 #include "engine/core/PreferenceStore.h"
 #include "progression/DailyRewardDefinition.h"
 #include "progression/PlayerCurrencyService.h"
+#include "progression/ProgressionTypes.h"
 #include "support/EngineTest.h"
 
 namespace vantor {
@@ -65,6 +71,24 @@ TEST_F(DailyRewardServiceTest, CopesWithWhateverIsStored) {
         Prefs().SetString(DailyRewardService::LAST_CLAIM_KEY, lastClaim);
         EXPECT_EQ(Launch().Claim(week), paid) << index << " " << lastClaim;
     }
+}
+
+TEST_F(DailyRewardServiceTest, AWeekMayGiveADayOfNoCoinsButNotOneOfLessThanNone) {
+    RegisterProgressionTypes(types);
+    const auto weekOf = [&](const std::string& name, int firstDay) {
+        std::string days = fmt::format(R"({{"CurrencyAmount": {}}})", firstDay);
+        for (int day = 1; day < DailyRewardDefinition::DAY_COUNT; ++day) days += R"(, {"CurrencyAmount": 50})";
+        WriteAsset(name + ".json", R"({"type": "DailyRewardDefinition", "Days": [)" + days + "]}");
+        return name;
+    };
+    EXPECT_THAT([&] { Resources::Load<DailyRewardDefinition>(weekOf("InDebt", -1)); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("CurrencyAmount: must not be negative")));
+
+    auto& service = Launch();
+    const auto& lean = Resources::Load<DailyRewardDefinition>(weekOf("Lean", 0));
+    EXPECT_EQ(service.Claim(lean), 0);
+    EXPECT_FALSE(service.CanClaimToday());
+    EXPECT_EQ(PlayerCurrencyService::Instance()->Balance(), 0);
 }
 
 }  // namespace
