@@ -75,6 +75,8 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
         {R"("shape": "Lathe", "profile": [[1, 0], [2, 0], [2, 1], [1, 1]], "closed": true)", 3 * PI},
         {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}, {"at": [0, 0, 2]}])", PI / 2 + PI / 6},
         {R"("shape": "Extrude", "outline": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "depth": 2)", 6},
+        {R"("shape": "Extrude", "outline": [[0, 0], [0, 2], [0, 2], [2, 2], [2, 0]], "depth": 1)",
+         4},  // a corner twice
         // Edges rounded by 0.2 take about 0.06 from a unit cube, from within its outline.
         {R"("shape": "Extrude", "outline": [[0, 0], [0, 1], [1, 1], [1, 0]], "depth": 1, "round": 0.2)", 1 - 0.0625f},
         {R"("shape": "Hill", "size": [2, 1, 2], "noise": 0)", 1.45f},
