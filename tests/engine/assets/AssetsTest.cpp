@@ -105,6 +105,8 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
         {R"({"type": "Template", "position": 1})", "position: must be a list of 3 numbers"},
         {R"({"type": "Template", "components": {"Wrestler": {}}})", "components.Wrestler: unknown component type"},
         {R"({"type": "Template", "components": {"Boxer": 5}})", "components.Boxer: must be an object"},
+        {R"({"type": "Template", "components": {"Image": {"color": "pink"}}})",
+         "components.Image.color: must be a colour"},
         {boxer(R"("style": "Light")"), "components.Boxer.style: there is no asset 'Light'"},
         {boxer(R"("style": "Pair")"), "components.Boxer.style: 'Pair' is an asset of another type"},
         {boxer(R"("rival": "Green")"), "components.Boxer.rival: there is no object 'Green'"},
