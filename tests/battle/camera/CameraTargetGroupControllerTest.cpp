@@ -1,5 +1,7 @@
 #include "battle/camera/CameraTargetGroupController.h"
 
+#include <gmock/gmock.h>
+
 #include "battle/level/CampaignFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/TargetGroup.h"
@@ -57,15 +59,17 @@ TEST_F(CameraTargetGroupControllerTest, EachWavesFoeIsBroughtIntoThePicture) {
 // Of a crowd, the camera keeps as many foes in the picture as its asset says.
 TEST_F(CameraTargetGroupControllerTest, ACrowdIsCutToAsManyFoesAsTheAssetSays) {
     WriteAsset("scenes/OneInFrame.json", R"({"extends": "scenes/Campaign", "patch": {"CameraRig": {"components": {
-        "CameraTargetGroupController": {"_maxEnemiesInFrame": 1, "_updateInterval": 0.1}}}}})");
+        "CameraTargetGroupController": {"_maxEnemiesInFrame": 1, "_updateInterval": 0.1,
+            "_playerWeight": 3, "_enemyWeight": 2}}}}})");
     Open("OneInFrame");
     BeginFight();
     CameraTargetGroupController::Instance()->EnterCombatMode();
     RunSeconds(3);
     const auto members = World::Current().FindFirst<TargetGroup>()->Members();
     ASSERT_EQ(members.size(), 4u);
-    EXPECT_EQ(std::ranges::count_if(members, [](const auto& member) { return member.weight > 0.5f; }), 2)
-        << "the player and the nearest foe";
+    std::vector<float> weights;
+    for (const auto& member : members) weights.push_back(std::round(member.weight * 10) / 10);
+    EXPECT_THAT(weights, testing::UnorderedElementsAre(3, 2, 0, 0)) << "the player and the nearest foe, as weighed";
 }
 
 TEST_F(CameraTargetGroupControllerTest, AGroupThatTheAssetNamesIsTheOneThatIsFilled) {
