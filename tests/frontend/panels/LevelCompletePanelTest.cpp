@@ -12,6 +12,7 @@
 #include "progression/HeroUnlockConfig.h"
 #include "progression/RewardProgressService.h"
 #include "services/local/LocalServices.h"
+#include "support/FakeAudioOutput.h"
 
 namespace vantor {
 namespace {
@@ -84,6 +85,9 @@ TEST_F(LevelCompletePanelTest, TheBaseCoinsArePaidAsItShowsAndNextWaitsForTheFil
 
     RunSeconds(1.4f);
     EXPECT_EQ(TextAt("FillPercentText"), "20%");
+    EXPECT_THAT(FakeAudioOutput::Current().TakeOneShots(),
+                testing::AllOf(testing::Contains("reward_fill"), testing::Not(testing::Contains("hero_unlock"))))
+        << "the bar fills, and brings no fighter";
     Tap("NextButton");
     RunFrames(2);
     EXPECT_EQ(Coins(), reward);
