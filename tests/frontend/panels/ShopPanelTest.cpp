@@ -116,6 +116,7 @@ TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
     EXPECT_TRUE(IsShown("You need 1 more coins!"));
     EXPECT_EQ(TextAt("NotEnoughCoins/AddCoinsButton"), "+500") << "what its video pays";
     EXPECT_FALSE(Fighter(1).IsOwned);
+    EXPECT_TRUE(At("RoccoCard/Locked").IsActiveSelf());
 
     Tap("AddCoinsButton");
     EXPECT_EQ(device.toasts.size(), 1) << "no advertisement is ready";
@@ -129,6 +130,7 @@ TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
     EXPECT_EQ(TextAt("Shop/SelectButton"), "Selected");
     EXPECT_FALSE(CanPress("Shop/SelectButton"));
     EXPECT_FALSE(IsShown("BuyButton"));
+    EXPECT_FALSE(At("RoccoCard/Locked").IsActiveSelf()) << "its card has lost its lock";
 }
 
 TEST_F(ShopPanelTest, ACardTappedPunchesAsFarAndAsLongAsItsAssetSays) {
