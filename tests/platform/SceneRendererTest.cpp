@@ -189,7 +189,7 @@ TEST_F(SceneRendererTest, ALineIsFaintOverAFigureAndWholeOverTheScenery) {
 
 // The outline of a figure is drawn from its back faces; every mesh after it, in this frame or the next, still shows
 // its front.
-// As the harbour's halos and the glacier's veils are drawn, after the solid figures.
+// As the harbour's halos and the glacier's aurora are drawn, after the solid figures.
 TEST_F(SceneRendererTest, ASeeThroughMeshIsDrawnOverWhatLiesBehindIt) {
     for (const char* material : {"materials/Glow", "materials/Veil"}) {
         SceneObject& plane = Spawn(fmt::format(R"({{"rotation": [-90, 0, 0], "components": {{"MeshRenderer": {{
