@@ -60,10 +60,11 @@ TEST_F(GameplayPanelTest, TheVersusScreenStartsTheLevelOnceAndHandsOverToTheHud)
         << "the menu's fighter, its stage and its wind leave the arena";
 }
 
-TEST_F(GameplayPanelTest, TheLessonsHudHasNoBarsNamesOrWayOut) {
+TEST_F(GameplayPanelTest, ANewPlayersFirstFightIsTheLessonWithAHudOfNoBarsNamesOrWayOut) {
     TutorialState::Reset();
     Open();
     AwaitShown("Gameplay");
+    EXPECT_EQ(Levels().FirstEnemyName(), "Training Dummy") << "a new player's first fight is the lesson's";
     for (const char* name :
          {"PlayerHealthBar", "PlayerNameText", "EnemyHealthBar", "EnemyNameText", "SettingsButton", "ProgressBar"}) {
         EXPECT_FALSE(IsShown(name)) << name;
