@@ -125,6 +125,8 @@ TEST_F(ParticleSystemTest, DragSlowsEachParticleByAFactorOfEASecond) {
         const Particle& particle = system.Particles().front();
         EXPECT_NEAR(particle.velocity.y, 2 * std::exp(-particle.age), 1e-4f) << frames;
     }
+    EXPECT_THAT(RefusalOf("ParticleSystem", R"("drag": -1)"), testing::HasSubstr("drag: must not be negative"))
+        << "a drag that would speed the particles up";
 }
 
 TEST_F(ParticleSystemTest, EachParticleTurnsAtItsSpinFromItsOwnRotation) {
