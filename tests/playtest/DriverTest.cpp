@@ -53,15 +53,20 @@ TEST(DriverTest, EachFrameIsAnnouncedBeforeItRunsAndOnceItHasRun) {
 /// With video, each frame is drawn to the screen; for stills, none is until a screenshot asks for one.
 TEST(DriverTest, VideoDrawsEachFrameAndStillsOnlyWhatAScreenshotNeeds) {
     const glm::ivec2 size{90, 160};
-    for (const Video video : {Video::ScreenshotsOnly, Video::EveryFrame}) {  // stills first, on a screen never drawn
+    for (const Video video : {Video::ScreenshotsOnly, Video::EveryFrame}) {
         SCOPED_TRACE(video == Video::EveryFrame ? "video" : "stills");
         Driver driver({.size = size, .video = video});
+        // The screen may hold what an earlier game in this process drew, so it is painted one colour first.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
         driver.Wait(1);
         std::vector<std::uint32_t> screen(static_cast<std::size_t>(size.x * size.y));  // RGBA
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, screen.data());
-        const bool isBlank = std::ranges::all_of(screen, [&](std::uint32_t pixel) { return pixel == screen.front(); });
-        EXPECT_EQ(isBlank, video == Video::ScreenshotsOnly) << std::hex << screen.front();
+        constexpr std::uint32_t MAGENTA = 0xffff00ff;  // RGBA bytes, read as a little-endian word
+        const bool isUntouched = std::ranges::all_of(screen, [](std::uint32_t pixel) { return pixel == MAGENTA; });
+        EXPECT_EQ(isUntouched, video == Video::ScreenshotsOnly) << std::hex << screen.front();
     }
 }
 
