@@ -15,10 +15,7 @@ public:
     ~GlName() { DELETE(1, &_name); }
 
     GlName(GlName&& other) noexcept : _name(std::exchange(other._name, 0)) {}
-    GlName& operator=(GlName&& other) noexcept {
-        std::swap(_name, other._name);
-        return *this;
-    }
+    GlName& operator=(GlName&&) = delete;  // nothing needs to put one object in the place of another
 
     operator GLuint() const { return _name; }
 

@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "battle/DuelFixture.h"
 #include "battle/enemy/DifficultySettings.h"
 #include "battle/fighter/CombatantActivator.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Guard.h"
 #include "engine/graphics/LineRenderer.h"
 
 namespace vantor {
@@ -219,7 +222,7 @@ TEST_F(EnemyAITest, FollowsThePlayerItIsGivenWhileTheOldOneStillExists) {
     EXPECT_EQ(CountLogged("Player defeated"), 1);
 }
 
-TEST_F(EnemyAITest, ReportsWhatItsTemplateLacks) {
+TEST_F(EnemyAITest, ReportsWhatItsTemplateLacksOrGetsWrong) {
     StartDuel(-1.6f, 1.6f, "{}", R"({"EnemyAI": {"_difficulty": null, "_linePrefab": null}})");
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"[EnemyAI] No DifficultySettings assigned!"});
 
@@ -227,6 +230,9 @@ TEST_F(EnemyAITest, ReportsWhatItsTemplateLacks) {
     Enemy<EnemyAI>().SetEnabled(true);
     RunSeconds(1);
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"[EnemyAI] Line prefab not assigned!"});
+
+    EXPECT_THAT([&] { StartDuel(-1.6f, 1.6f, "{}", R"({"EnemyAI": {"_lineDrawSpeed": 0}})"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("EnemyAI._lineDrawSpeed: must be positive")));
 }
 
 }  // namespace
