@@ -211,6 +211,25 @@ TEST(BitmapTest, ASavedPictureReadsBackAsItWasSeeThroughPartsToo) {
     std::filesystem::remove(file);
 }
 
+// A portrait is drawn twice, on black and on white: where the white shows through, the subject is see-through.
+TEST(BitmapTest, ACutOutIsSeeThroughAsFarAsTheWhiteBackgroundShowsThrough) {
+    const auto picture = [](std::initializer_list<glm::ivec3> colors) {
+        Bitmap bitmap(static_cast<int>(colors.size()), 1);
+        Bitmap::Pixel* pixel = bitmap.Data();
+        for (const glm::u8vec3 color : colors) *pixel++ = {color.r, color.g, color.b, 255};
+        return bitmap;
+    };
+    // A solid red, a grey that lets half the background through, and the background alone.
+    const Bitmap cutOut = Bitmap::CutOut(picture({{200, 0, 0}, {40, 40, 40}, {0, 0, 0}}),
+                                         picture({{200, 0, 0}, {168, 168, 168}, {255, 255, 255}}));
+    ASSERT_EQ(cutOut.Width(), 3);
+    const glm::ivec4 expected[] = {{200, 0, 0, 255}, {40, 40, 40, 127}, {0, 0, 0, 0}};
+    for (int x = 0; x < 3; ++x) {
+        const Bitmap::Pixel& pixel = cutOut.Data()[x];
+        EXPECT_EQ(glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a), expected[x]) << x;
+    }
+}
+
 TEST_F(UIPainterTest, ABlurTakesInTheWholeScreenAfterAClippedWindow) {
     Paint(R"({"Top": {"components": {"Rect": {"area": [0, 0, 1, 0.5]}, "Image": {"color": "#ff0000"}}},
               "Window": {
