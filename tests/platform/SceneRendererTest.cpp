@@ -203,6 +203,18 @@ TEST_F(SceneRendererTest, ASeeThroughMeshIsDrawnOverWhatLiesBehindIt) {
     }
 }
 
+// See-through meshes are laid from the farthest to the nearest, so that the near one shows over the far one.
+TEST_F(SceneRendererTest, SeeThroughMeshesAreLaidOverEachOtherFromTheFarthest) {
+    for (const auto& [z, color] : {std::pair{0, "#ff0000"}, std::pair{1, "#0000ff"}}) {
+        Spawn(fmt::format(R"({{"position": [0, 0, {}], "rotation": [-90, 0, 0], "components": {{"MeshRenderer": {{
+            "material": "materials/Veil", "mesh": {{"emission": 1, "shapes": {{"It": {{
+                "shape": "Plane", "size": [2, 0, 2], "color": "{}"}}}}}}}}}}}})",
+                          z, color));
+    }
+    const Vec3 seen = SeenAt({0, 0, 0});
+    EXPECT_GT(seen.r, seen.b) << "the near red over the far blue";
+}
+
 TEST_F(SceneRendererTest, AFacingPlaneShowsInEveryFrameAfterAnOutlinedFigure) {
     Spawn(R"({"components": {"SkinnedMeshRenderer": {"mesh": {"emission": 1, "shapes": {"Body": {
             "shape": "Box", "position": [-2, 0, 0], "bone": "Body", "color": "#000000"}}}}},

@@ -49,6 +49,18 @@ TEST(FilesTest, AWriteThatTheDiskCutsShortFailsAndLeavesTheOldFileWhole) {
     }
 }
 
+// The benchmark plays in one, and must leave nothing on the disk behind it.
+TEST(FilesTest, ATemporaryFolderGoesWithWhatItHoldsWhenItEnds) {
+    std::filesystem::path path;
+    {
+        const TemporaryFolder folder;
+        path = folder.Path();
+        ASSERT_FALSE(WriteFileAtomically(path / "preferences.json", "{}"));
+        std::filesystem::create_directory(path / "inside");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path)) << path;
+}
+
 TEST(FilesTest, ARegularFileThatFailsToBeReadReadsAsMissingAtOnce) {
     // Reading one's own memory from address 0, which is never mapped, fails with an input error, as a bad disk does.
     std::promise<std::optional<std::string>> promise;
