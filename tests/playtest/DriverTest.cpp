@@ -190,7 +190,9 @@ TEST(DriverTest, ARunWithVideoEndsAtOnceWhenTheSystemTellsItToStop) {
         SCOPED_TRACE(strsignal(signal));
         const TemporaryFolder folder;
         std::ofstream(folder.Path() / "long.playtest") << "wait 600\n";
-        ChildProcess driver("vantor-playtest", {"--size", "90x160", "long.playtest"}, folder.Path());
+        // A run that a signal ends leaves its data behind, so it keeps them in the test's folder.
+        ChildProcess driver("vantor-playtest", {"--size", "90x160", "--data-dir", "data", "long.playtest"},
+                            folder.Path());
         ASSERT_TRUE(driver.WaitForOutput("Session Count", 60)) << driver.Output();
         driver.Signal(signal);
         const std::optional<int> status = driver.Wait(60);
