@@ -18,7 +18,8 @@ constexpr float NOISE_SIZE = 0.6f;
 
 void TubeNode::Describe(Fields& fields) {
     fields.Required("at", at)("radius", radius)("depth", depth)("bone", bone);
-    fields.Check(radius.value_or(0) >= 0 && depth.value_or(0) >= 0, "radius", "must not be negative");
+    fields.Check(radius.value_or(0) >= 0, "radius", "must not be negative");
+    fields.Check(depth.value_or(0) >= 0, "depth", "must not be negative");
 }
 
 void Form::Describe(Fields& fields) {
