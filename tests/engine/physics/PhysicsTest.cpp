@@ -222,15 +222,17 @@ TEST_F(PhysicsTest, ABodySlidingOnTheFloorIsHeldByItsGripAndNotPutToSleepOnTheWa
     }
 }
 
-TEST_F(PhysicsTest, AFloorThatGrowsHoldsUpWhatFallsOnIt) {
+TEST_F(PhysicsTest, AFloorThatGrowsAndRisesHoldsUpWhatFallsOnIt) {
     SceneObject& floor =
         Spawn(R"({"position": [0, -2, 0], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [60, 2, 60]}}})");
     RunFrames(3);
     floor.SetLocalScale({1, 2, 1});
     RunFrames(3);
-    SceneObject& box = Spawn(R"({"position": [0, 5, 0], "components": {"BoxCollider": {}, "RigidBody": {}}})");
+    floor.SetPosition({0, -1, 0});
+    RunFrames(3);
+    SceneObject& box = Spawn(R"({"position": [0, 6, 0], "components": {"BoxCollider": {}, "RigidBody": {}}})");
     RunSeconds(3);
-    EXPECT_NEAR(box.Position().y, 2.5f, 0.05f);
+    EXPECT_NEAR(box.Position().y, 3.5f, 0.05f);
 }
 
 TEST_F(PhysicsTest, AFloorTurnedIntoATriggerLetsABodyFallThroughAndTurnedBackHoldsItAgain) {
