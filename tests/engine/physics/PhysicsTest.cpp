@@ -285,6 +285,18 @@ TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
     }
 }
 
+// A ragdoll's limbs lie inside its body, and none of them collides with another part of the same figure.
+TEST_F(PhysicsTest, ThePartsOfOneFigurePassThroughEachOther) {
+    SceneObject& body = Spawn(R"({"components": {"BoxCollider": {"size": [2, 2, 2]}, "RigidBody": {"isKinematic": true}},
+        "children": {"Upper": {"position": [0, -0.3, 0], "components": {
+            "CapsuleCollider": {"to": [0, -0.5, 0], "radius": 0.1}, "RigidBody": {}, "Joint": {}},
+            "children": {"Lower": {"position": [0, -0.5, 0], "components": {
+                "CapsuleCollider": {"to": [0, -0.5, 0], "radius": 0.1}, "RigidBody": {}, "Joint": {}}}}}}})");
+    SceneObject& lower = *body.Find("Upper")->Find("Lower");
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(lower.Position(), -UP * 0.8f), 0.01f);
+}
+
 // A fighter who was a ragdoll, put together again and knocked down once more still falls in one piece.
 TEST_F(PhysicsTest, ALimbLetGoAgainAfterBeingHeldIsStillHeldByItsJoint) {
     SceneObject& anchor = Spawn(R"({"components": {"CapsuleCollider": {}, "RigidBody": {"isKinematic": true}},

@@ -124,6 +124,7 @@ TEST_F(GameplayPanelTest, AGroupSharesTheEnemyBar) {
 TEST_F(GameplayPanelTest, ADefeatShowsTheFightersOwnPortraitAndARevivalRefillsTheBarOnceAndWaitsForTheFight) {
     StartFight();
     KnockOut(Levels().PlayerHealth());
+    EXPECT_EQ(FillAt("PlayerHealthBar/Front"), 0) << "the player's bar follows the player";
     AwaitShown("LevelFail");
     EXPECT_EQ(At("LevelFail/DefeatPortraitImage").Get<Image>()->GetSprite(),
               CharacterRoster::Instance()->SelectedCharacter()->DefeatPortrait);
