@@ -343,6 +343,15 @@ TEST_F(AdsTest, ABannerAskedForEarlyComesWhenItLoadsAndTheFirstNetworkWinsItBack
     EXPECT_TRUE(Logged("[Admob] Banner is hidden"));
 }
 
+TEST_F(AdsTest, ABannerAskedForBeforeItsFirstLoadIsAnsweredIsRequestedOnce) {
+    Launch();
+    StartPackage();
+    ASSERT_TRUE(RunUntil([this] { return CountLoads("mediation-banner") > 0; }, 5));
+    Ads::ShowBanner();
+    EXPECT_EQ(CountLoads("mediation-banner"), 1);
+    EXPECT_TRUE(Logged("[Applovin] BANNER IS ALREADY LOADING"));
+}
+
 TEST_F(AdsTest, ABannerAskedForTwiceAfterAFailureIsRequestedOnce) {
     Launch();
     services->Mediation().SetFill(0);
