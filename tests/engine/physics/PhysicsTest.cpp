@@ -287,7 +287,8 @@ TEST_F(PhysicsTest, AJointStopsAtItsLimitsAndOutlivesItsAnchor) {
 
 // A ragdoll's limbs lie inside its body, and none of them collides with another part of the same figure.
 TEST_F(PhysicsTest, ThePartsOfOneFigurePassThroughEachOther) {
-    SceneObject& body = Spawn(R"({"components": {"BoxCollider": {"size": [2, 2, 2]}, "RigidBody": {"isKinematic": true}},
+    SceneObject& body = Spawn(R"({"components": {"BoxCollider": {"size": [2, 2, 2]},
+            "RigidBody": {"isKinematic": true}},
         "children": {"Upper": {"position": [0, -0.3, 0], "components": {
             "CapsuleCollider": {"to": [0, -0.5, 0], "radius": 0.1}, "RigidBody": {}, "Joint": {}},
             "children": {"Lower": {"position": [0, -0.5, 0], "components": {
