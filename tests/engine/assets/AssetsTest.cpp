@@ -89,6 +89,7 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
         {R"({"type": "Style", "power": 2147483648})", "power: must be a whole number"},
         {R"({"type": "Style", "stance": "Wide"})", "stance: must be one of Low, High"},
         {R"({"type": "Style", "stance": ""})", "stance: must be one of Low, High"},
+        {R"({"type": "Style", "stance": 1})", "stance: must be a text"},
         {R"({"type": "Style", "reach": 3})", "reach: must be a list"},
         {R"({"type": "Style", "reach": [1, "far"]})", "reach[1]: must be a number"},
         {R"({"type": "Style", "reach": [1, 1e30]})", "reach[1]: must be between"},

@@ -381,6 +381,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "radius": 1)", "It.radius"},
         {R"("shape": "Box", "size": [1, 0, 1])", "It.size: must be positive"},
         {R"("shape": "Box", "band": [0.6, 0.4])", "It.band: must be a rising pair"},
+        {R"("shape": "Box", "band": [0.5, 0.5])", "It.band: must be a rising pair"},
         {R"("shape": "Extrude", "outline": [[0, 0], [1, 1]], "depth": 1)", "It.outline: needs at least 3 points"},
         {R"("shape": "Rock", "patchSize": 0)", "It.patchSize: must be positive"},
         {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
