@@ -137,6 +137,14 @@ TEST_F(EventSystemTest, AnImmediateButtonReportsEachClickOnce) {
     EXPECT_EQ(strokes, 0);
 }
 
+// An overlay of labels, such as the recogniser's, lies over the fight without taking its strokes.
+TEST_F(EventSystemTest, APressOnAnImmediateLabelReachesTheGame) {
+    Gui::Current().OnPass.Subscribe(this, [](Gui& gui) { gui.Label({{50, 50}, {150, 150}}, "Scores", 14, WHITE); });
+    RunFrames(1);
+    TapAt(ELSEWHERE);
+    EXPECT_EQ(strokes, 1);
+}
+
 TEST_F(EventSystemTest, AnImmediateLabelOrButtonIsBareTextInItsOwnFont) {
     Gui::Current().OnPass.Subscribe(this, [](Gui& gui) {
         gui.Label({{0, 0}, {100, 20}}, "Coins", 14, WHITE, true);
