@@ -155,6 +155,8 @@ TEST_F(UILayoutTest, LocatesTheTopmostObjectThenTextsAndToastsInTurn) {
     EXPECT_EQ(ui.Locate("Ok"), Vec2(640, 960));
     upper.SetActive(false);
     EXPECT_EQ(ui.Locate("Got"), Vec2(540, 960));
+    SpawnCanvas(R"({"Faded": {"components": {"Text": {"text": "Gone by", "color": "#ffffff00"}}}})");
+    EXPECT_FALSE(ui.Locate("Gone by")) << "a text that has faded away is not there to find";
 
     for (const char* message : {"First", "First", "Second"}) Toasts::Current().Show(message);
     RunSeconds(1);
@@ -187,6 +189,14 @@ TEST_F(UILayoutTest, AToastFadesInAndOutAndIsWhollyThereBetween) {
     EXPECT_NEAR(alphaAfter(0.1f), 0.5f, 0.01f) << "fading in";
     EXPECT_FLOAT_EQ(alphaAfter(0.9f), 1) << "between";
     EXPECT_NEAR(alphaAfter(Toasts::SHORT_SECONDS - 1.1f), 0.5f, 0.01f) << "fading out";
+
+    UIDrawList list;
+    toasts.Draw(list);
+    const auto* run = std::get_if<TextRun>(&list.back().content);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->style.outline, 0) << "bare text on its dark backdrop";
+    EXPECT_EQ(run->style.shadow, 0);
+    EXPECT_GT(run->style.backdrop.a, 0.9f);
 }
 
 TEST_F(UILayoutTest, AHiddenPictureIsSurveyedAndANewOneCallsForAnotherSurvey) {
