@@ -5,6 +5,7 @@
 #include "monetization/ads/admob/AdmobCollapsibleBanner.h"
 #include "monetization/ads/admob/AdmobFullScreenUnits.h"
 #include "monetization/ads/admob/AdmobViewUnits.h"
+#include "monetization/ads/applovin/ApplovinFullScreenUnits.h"
 #include "monetization/ads/applovin/ApplovinViewUnits.h"
 #include "monetization/ads/components/RewardedAdAdapter.h"
 #include "services/local/overlays/FullScreenTestAd.h"
@@ -66,6 +67,7 @@ protected:
     }
 
     AdmobAppOpen admobAppOpen;
+    ApplovinAppopen applovinAppOpen;
     AdmobMRec admobMRec;
     ApplovinMRec applovinMRec;
     AdmobCollapsibleBanner collapsible;
@@ -386,6 +388,20 @@ TEST_F(AdsTest, AnAppOpenAdAskedForWhileItLoadsOrShowsIsRequestedOnce) {
     RunFrames(2);
     EXPECT_FALSE(admobAppOpen.HasAppOpen(true)) << "nor is another asked for while it is on screen";
     EXPECT_EQ(CountCalls("MobileAds", "Load", {{"adUnitId", "opening"}}), 1);
+}
+
+TEST_F(AdsTest, AnAppOpenAdOfTheMediationIsNotAskedForAgainWhileItIsOnScreen) {
+    LaunchWithAds();
+    applovinAppOpen.Initialize("opening");
+    ASSERT_TRUE(RunUntil([this] { return applovinAppOpen.HasAppOpen(true); }, 5));
+    const int loads = CountCalls("Mediation", "Load", {{"adUnitId", "opening"}});
+    applovinAppOpen.ShowAppOpen("on_app_pause");
+    RunFrames(2);
+    EXPECT_FALSE(applovinAppOpen.HasAppOpen(true));
+    EXPECT_EQ(CountCalls("Mediation", "Load", {{"adUnitId", "opening"}}), loads);
+    WatchAndCloseAd();
+    RunFrames(2);
+    EXPECT_EQ(CountCalls("Mediation", "Load", {{"adUnitId", "opening"}}), loads + 1) << "the next, once it has gone";
 }
 
 TEST_F(AdsTest, ABannerThatFailedToLoadIsAskedForAgainByTheNextScreen) {
