@@ -154,6 +154,7 @@ TEST_F(GameplayPanelTest, TheTrainingRoomHasAWayBackAndACountdownCutShortLeavesN
     EXPECT_EQ(TextAt("VSScreen/EnemyCard/Name"), Levels().TrainingRoomEnemyDisplayName());
     AwaitShown("Fight");
     EXPECT_TRUE(IsShown("PlayerHealthBar") && !IsShown("SettingsButton") && !IsShown("ProgressBar"));
+    EXPECT_EQ(FakeAudioOutput::Current().loop, "") << "the world's music stays out of the training room";
     Tap("BackButton");
     RunFrames(2);
 
