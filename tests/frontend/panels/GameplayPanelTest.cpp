@@ -157,10 +157,14 @@ TEST_F(GameplayPanelTest, TheTrainingRoomHasAWayBackAndACountdownCutShortLeavesN
     EXPECT_EQ(FakeAudioOutput::Current().loop, "") << "the world's music stays out of the training room";
     Tap("BackButton");
     RunFrames(2);
+    Tap("TrainingRoomButton");
+    AwaitShown("Ready");
+    Tap("BackButton");  // a countdown cut short on each of its words
+    RunFrames(2);
 
     Tap("FightButton");
     AwaitShown("ReadyFight");
-    EXPECT_FALSE(IsShown("Fight") || IsShown("BackButton"));
+    EXPECT_FALSE(IsShown("Ready") || IsShown("Fight") || IsShown("BackButton"));
     EXPECT_TRUE(IsShown("SettingsButton") && IsShown("ProgressBar"));
 }
 
