@@ -40,6 +40,19 @@ TEST_F(TutorialHintUITest, TheInstructionAndEachAnswerTakeTheColoursThatItsAsset
     EXPECT_EQ(colorOf("Feedback"), Color::Parse("#405060"));
 }
 
+// A hint's asset may leave out the text of its answers; the lesson goes on with the instruction alone.
+TEST_F(TutorialHintUITest, AHintWithoutATextForItsAnswersStillInstructs) {
+    SpawnOverlay("[]", "{}", R"({"_feedbackText": null})");
+    auto& hint = *overlay->Get<TutorialHintUI>();
+    hint.Show("Draw!");
+    hint.ShowFail("Again!");
+    hint.ShowSuccess();
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("Instruction"));
+    EXPECT_EQ(overlay->Find("Instruction")->Get<Text>()->GetText(), "Draw!");
+    EXPECT_EQ(Feedback(), "");
+}
+
 TEST_F(TutorialHintUITest, AFailureShakesInAndFadesAfterTheDelayAndOverTheTimeThatItsAssetSays) {
     SpawnOverlay("[]", "{}", R"({"_failFadeDelay": 0.5, "_failFadeDuration": 1})");
     auto& hint = *overlay->Get<TutorialHintUI>();
