@@ -129,6 +129,19 @@ TEST_F(ParticleSystemTest, DragSlowsEachParticleByAFactorOfEASecond) {
         << "a drag that would speed the particles up";
 }
 
+TEST_F(ParticleSystemTest, AParticleShrinksAndFadesThroughItsKeysOverItsLife) {
+    const ParticleSystem& system = Make(R"("size": [2, 2], "lifetime": [4, 4], "bursts": [{}],
+        "sizeOverLife": [1, 0.5, 0], "colorOverLife": ["#ffffffff", "#ffffff00"])");
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+        RunSeconds(1);
+        ASSERT_EQ(system.Particles().size(), 1u);
+        const Particle& particle = system.Particles().front();
+        const float life = particle.age / particle.lifetime;  // a quarter more each time
+        EXPECT_NEAR(system.SizeOf(particle), 2 * (1 - life), 0.01f) << life;
+        EXPECT_NEAR(system.ColorOf(particle).a, 1 - life, 0.01f) << life;
+    }
+}
+
 TEST_F(ParticleSystemTest, EachParticleTurnsAtItsSpinFromItsOwnRotation) {
     const ParticleSystem& system =
         Make(R"("rotation": [30, 30], "spin": [-90, -90], "lifetime": [5, 5], "bursts": [{"count": 2}])");
