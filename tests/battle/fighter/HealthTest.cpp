@@ -50,11 +50,14 @@ TEST_F(HealthTest, TheLoserFliesBackInOnePieceComesToRestAndIsPutTogetherAgain) 
         float scale;
         std::string_view limb;  // of an attack that the death cuts short
         Vec3 stroke;
-    } cases[] = {{1, 1}, {-1, 1.3f}, {1, 1, RIGHT_FOOT, {0, 3, 0}}, {-1, 1, LEFT_HAND, {1, 1, 0}}};
+        bool scalesTheSkeleton = false;  // rather than the model that holds it
+    } cases[] = {
+        {1, 1}, {-1, 1.3f}, {1, 1, RIGHT_FOOT, {0, 3, 0}}, {-1, 1, LEFT_HAND, {1, 1, 0}}, {1, 1.2f, {}, {}, true}};
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);
         StartDuel(-2 * test.side, 2 * test.side);
-        Enemy<Animator>().Object().SetLocalScale(Vec3(test.scale));
+        SceneObject& model = Enemy<Animator>().Object();
+        (test.scalesTheSkeleton ? *model.Find("Skeleton") : model).SetLocalScale(Vec3(test.scale));
         const auto bones = Enemy().GetAllInChildren<RagdollBone>();
         ASSERT_GE(bones.size(), 11u);
         std::vector<float> lengths;
