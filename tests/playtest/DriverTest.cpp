@@ -50,6 +50,17 @@ TEST(DriverTest, EachFrameIsAnnouncedBeforeItRunsAndOnceItHasRun) {
     EXPECT_EQ(heard, expected);
 }
 
+/// A wait gives up once its time has run out, to the frame: what holds only a frame later fails it.
+TEST(DriverTest, AWaitGivesUpAsItsTimeRunsOut) {
+    Driver driver({.video = Video::Off});
+    const auto framesOn = [start = Time::FrameCount()](std::uint64_t frames) {
+        return [=] { return Time::FrameCount() >= start + frames; };
+    };
+    EXPECT_FALSE(driver.WaitUntil(framesOn(1), 0));
+    EXPECT_FALSE(driver.WaitUntil(framesOn(4), 2 * Driver::FRAME));
+    EXPECT_TRUE(driver.WaitUntil(framesOn(3), Driver::FRAME));
+}
+
 /// With video, each frame is drawn to the screen; for stills, none is until a screenshot asks for one.
 TEST(DriverTest, VideoDrawsEachFrameAndStillsOnlyWhatAScreenshotNeeds) {
     const glm::ivec2 size{90, 160};
