@@ -31,6 +31,7 @@ TEST_F(SupportTest, TheDispatcherKeepsOrderAndOutlivesAnActionThatThrows) {
     ThreadDispatcher::Enqueue(Note('a'));
     ThreadDispatcher::Enqueue({});
     ThreadDispatcher::Enqueue([] { throw std::runtime_error("abc"); });
+    ThreadDispatcher::Enqueue([] { throw 7; });
     ThreadDispatcher::Enqueue(Note('b'));
     ThreadDispatcher::GetTickable().Tick();
     ThreadDispatcher::GetTickable().Tick();
@@ -38,6 +39,8 @@ TEST_F(SupportTest, TheDispatcherKeepsOrderAndOutlivesAnActionThatThrows) {
     EXPECT_EQ(notes, "abc");
     EXPECT_EQ(CountLogged("[Dispatcher] Exception > Message : abc, StackTrace : "), 1);
     EXPECT_EQ(CountCalls("AppMetrics", "ReportUnhandledException", {{"message", "abc"}}), 1);
+    EXPECT_EQ(CountCalls("AppMetrics", "ReportUnhandledException", {{"message", "unknown exception"}}), 1)
+        << "and what is thrown that is no exception";
 
     // A broken asset stops the game, as it does wherever it is met.
     ThreadDispatcher::Enqueue([] { throw AssetError("ads/Broken.json: unit: is missing"); });

@@ -56,6 +56,25 @@ TEST(PoseTrackTest, ASmoothTrackPassesThroughAKeyWithoutStopping) {
     EXPECT_LT(speed, 1);
 }
 
+// The hips are eased where they are in the world, so that hips that keep coming forward while the figure first leans
+// and then steps do not stall at the key between.
+TEST(PoseTrackTest, HipsThatKeepComingForwardDoNotStallAtAKey) {
+    const auto hipsAt = [](float z, float travel) {
+        Pose pose = Travelled(travel);
+        pose.position.z = z;
+        return pose;
+    };
+    PoseTrack track;
+    track.Add(0, KeyEase::Smooth, hipsAt(0, 0));
+    track.Add(1, KeyEase::Smooth, hipsAt(0.5f, 0));
+    track.Add(2, KeyEase::Smooth, hipsAt(0.5f, 1));
+    const auto world = [&](float time) { return track.Sample(time).position.z + track.Sample(time).travel; };
+    const float speed = (world(1.001f) - world(0.999f)) / 0.002f;
+    EXPECT_GT(speed, 0.5f);
+    EXPECT_LT(speed, 1);
+    EXPECT_NEAR(track.Sample(2).position.z, 0.5f, 1e-6f);
+}
+
 TEST(PoseTrackTest, AStandingFootStaysPutWhileTheOtherStepsOverTheFloor) {
     Pose stepped = Travelled(0.3f);
     stepped[Limb::LeftFoot].at.z = -0.3f;
