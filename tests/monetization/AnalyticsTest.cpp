@@ -52,7 +52,12 @@ TEST_F(AnalyticsTest, AnAdsRevenueReachesAllFourNetworks) {
               "Currency : USD Revenue : 0.025 AdPlacement : coins");
 }
 
-TEST_F(AnalyticsTest, TheMetricsSdkIsActivatedAtLaunchWithTheConfiguredSettings) {
+TEST_F(AnalyticsTest, TheMetricsSdkIsActivatedAtLaunchWithTheConfiguredSettingsOrTheirDefaults) {
+    Launch();  // the shipped settings name only the key
+    EXPECT_THAT(Calls("AppMetrics", "Activate"), ElementsAre(Json::parse(R"({"sessionsAutoTracking": true,
+        "nativeCrashReporting": true, "crashReporting": true, "sessionTimeout": 10, "logs": false,
+        "firstActivationAsUpdate": false})")));
+
     WriteAsset("Configurations/AppMetricaSettings.json", R"({"type": "AppMetricaConfiguration", "ApiKey": "key",
         "Logs": true, "CrashReporting": false, "NativeCrashReporting": false, "SessionsAutoTracking": false,
         "SessionTimeout": 30})");
