@@ -242,6 +242,8 @@ TEST_F(AnimatorTest, FaultyAssetsAreRefused) {
         const std::string json = R"({"components": {"Animator": {"states": {"states": {"Idle": {)" + state + "}}}}}}";
         EXPECT_THAT([&] { Spawn(json); }, testing::ThrowsMessage<AssetError>(HasSubstr(complaint)));
     }
+    EXPECT_THAT([&] { Spawn(R"({"components": {"Animator": {}}})"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("states: is missing")));
 }
 
 }  // namespace
