@@ -3,6 +3,7 @@
 #include "battle/DuelFixture.h"
 #include "battle/fighter/RagdollController.h"
 #include "battle/line/AnchorPoint.h"
+#include "engine/core/Guard.h"
 #include "engine/physics/Collider.h"
 
 namespace vantor {
@@ -42,6 +43,10 @@ TEST_F(HealthTest, ReportsWhatIsLeftAndDiesOnce) {
     health.Heal(10);
     health.Revive();
     EXPECT_THAT(reports, ElementsAre(35, 60, 1, 0, DIED, 60));
+
+    // As a health of nought is refused in play, so is it in an asset.
+    EXPECT_THAT([&] { Spawn(R"({"components": {"Health": {"_maxHealth": 0}}})"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("_maxHealth: must be positive")));
 }
 
 TEST_F(HealthTest, TheLoserFliesBackInOnePieceComesToRestAndIsPutTogetherAgain) {
