@@ -24,6 +24,14 @@ TEST_F(MaterialTest, TakesOnlyTheParametersThatTheShaderNamesAsWholeWords) {
                     testing::ThrowsMessage<AssetError>(testing::HasSubstr("which the shader does not know")))
             << name;
     }
+    for (const auto& [field, value] : {std::pair("colors", R"("#FFFFFF")"), {"vectors", "[0, 1, 0]"}}) {
+        const std::string path = std::string("Unknown") + field;
+        WriteAsset(
+            path + ".json",
+            fmt::format(R"({{"type": "Material", "shader": "Sway.glsl", "{}": {{"_Tint": {}}}}})", field, value));
+        EXPECT_THAT([&] { Resources::Load<Material>(path); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(std::string(field) + ": has _Tint")));
+    }
 }
 
 }  // namespace
