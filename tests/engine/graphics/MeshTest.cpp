@@ -407,6 +407,8 @@ TEST_F(MeshTest, FaultsNameTheField) {
     for (const auto& [shape, complaint] : cases) {
         EXPECT_THAT([&] { Build(shape); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(complaint))) << shape;
     }
+    EXPECT_THAT([&] { Load(R"("color": "nope", "shapes": {"It": {"shape": "Box"}})"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("lacks the slot \"nope\" of the mesh")));
     EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Box", "repeat": {"count": 100}, "scatter": {"count": 200}}})"))
         << "as many copies as are allowed";
     EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Plane", "cells": [128, 128]}})")) << "as many cells";
