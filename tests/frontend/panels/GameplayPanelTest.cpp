@@ -168,6 +168,19 @@ TEST_F(GameplayPanelTest, TheTrainingRoomHasAWayBackAndACountdownCutShortLeavesN
     EXPECT_TRUE(IsShown("SettingsButton") && IsShown("ProgressBar"));
 }
 
+TEST_F(GameplayPanelTest, AFighterWithoutADefeatPortraitShowsNoneThere) {
+    WriteAsset("characters/Kai.json", R"({"type": "CharacterDefinition", "CharacterName": "Kai", "MaxHealth": 100,
+        "AttackDamage": 20, "PlayerPrefab": "fighters/heroes/Kai", "PreviewPrefab": "fighters/previews/Kai"})");
+    RestartGame();
+    Open();
+    ASSERT_EQ(CharacterRoster::Instance()->SelectedCharacter()->DefeatPortrait, nullptr);
+    StartFight();
+    KnockOut(Levels().PlayerHealth());
+    AwaitShown("LevelFail");
+    EXPECT_FALSE(At("LevelFail/DefeatPortraitImage").Get<Image>()->IsEnabled())
+        << "neither the picture of the asset nor an empty frame is drawn";
+}
+
 TEST_F(GameplayPanelTest, AnEnemyWithoutAPortraitLeavesTheCardsPictureInPlace) {
     WriteAsset("levels/Faceless.json", R"({"extends": "levels/TrainingRoom", "EnemyAvatar": null})");
     WriteAsset("scenes/Faceless.json", R"({"extends": "scenes/Gameplay", "patch": {
