@@ -59,6 +59,15 @@ TEST_F(RateUsTest, OpensTheStorePageOnceWhenThereIsNoStoreOrItFails) {
         RunSeconds(3);
         EXPECT_THAT(device.openedUrls, ElementsAre(STORE_PAGE));
     }
+
+    // A build for another store names its host in the prompt's asset.
+    Launch();
+    device.openedUrls.clear();
+    Spawn(R"({"extends": "ui/RateUs", "components": {"RateUs": {"_storeHost": "https://other.example.org/"}}})")
+        .Get<RateUs>()
+        ->ShowPlayStoreRateUs();
+    RunSeconds(3);
+    EXPECT_THAT(device.openedUrls, ElementsAre("https://other.example.org/store/apps/details?id=com.example.game"));
 }
 
 TEST_F(RateUsTest, ALowRatingIsRecordedOnceAndStaysInTheGame) {
