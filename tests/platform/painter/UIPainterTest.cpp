@@ -211,6 +211,21 @@ TEST(BitmapTest, ASavedPictureReadsBackAsItWasSeeThroughPartsToo) {
     std::filesystem::remove(file);
 }
 
+// A picture drawn at half its size or less is halved first, each pixel the rounded mean of the four under it.
+TEST(BitmapTest, AHalvedPictureTakesTheMeanOfEachSquareOfFour) {
+    Bitmap bitmap(4, 2);
+    const glm::u8vec4 pixels[] = {{255, 0, 0, 255}, {0, 0, 0, 255}, {10, 20, 30, 0}, {10, 20, 30, 0},
+                                  {0, 255, 0, 255}, {1, 0, 0, 255}, {10, 20, 30, 0}, {11, 21, 31, 255}};
+    for (int i = 0; i < 8; ++i) bitmap.Data()[i] = {pixels[i].r, pixels[i].g, pixels[i].b, pixels[i].a};
+    const Bitmap half = bitmap.Halved();
+    ASSERT_EQ(glm::ivec2(half.Width(), half.Height()), glm::ivec2(2, 1));
+    const glm::ivec4 expected[] = {{64, 64, 0, 255}, {10, 20, 30, 64}};
+    for (int x = 0; x < 2; ++x) {
+        const Bitmap::Pixel& pixel = half.Data()[x];
+        EXPECT_EQ(glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a), expected[x]) << x;
+    }
+}
+
 // A portrait is drawn twice, on black and on white: where the white shows through, the subject is see-through.
 TEST(BitmapTest, ACutOutIsSeeThroughAsFarAsTheWhiteBackgroundShowsThrough) {
     const auto picture = [](std::initializer_list<glm::ivec3> colors) {
