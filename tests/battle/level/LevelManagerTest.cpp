@@ -77,6 +77,18 @@ TEST_F(LevelManagerTest, WavesGoOnWhereARevivedPlayerFell) {
     EXPECT_EQ(TakeTrace(), "kill wave2 kill complete ");
 }
 
+TEST_F(LevelManagerTest, ARevivalThatNamesNoStateGetsThePlayerUpInThePoseOfTheFall) {
+    WriteAsset("scenes/Stateless.json", R"({"extends": "scenes/Campaign", "patch": {"Levels": {"components": {
+        "LevelManager": {"_reviveStateName": ""}}}}})");
+    Open("Stateless");
+    BeginFight();
+    Kill(levels->PlayerHealth());
+    RunSeconds(1);
+    levels->RevivePlayer();
+    EXPECT_FALSE(levels->PlayerHealth()->IsDead());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(LevelManagerTest, AWaveThatArrivesWhileARevivedPlayerWaitsForTheFightWaitsToo) {
     OpenAt(0, 1);
     BeginFight();
