@@ -131,6 +131,14 @@ TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
     EXPECT_FALSE(CanPress("Shop/SelectButton"));
     EXPECT_FALSE(IsShown("BuyButton"));
     EXPECT_FALSE(At("RoccoCard/Locked").IsActiveSelf()) << "its card has lost its lock";
+
+    // Back to the first fighter, who is owned but no longer chosen.
+    Tap("PrevButton");
+    EXPECT_EQ(TextAt("Shop/SelectButton"), "Select");
+    Tap("SelectButton");
+    EXPECT_EQ(CharacterRoster::Instance()->SelectedCharacter(), &Fighter(0));
+    EXPECT_EQ(TextAt("Shop/SelectButton"), "Selected");
+    EXPECT_FALSE(CanPress("Shop/SelectButton"));
 }
 
 TEST_F(ShopPanelTest, ACardTappedPunchesAsFarAndAsLongAsItsAssetSays) {
