@@ -1,5 +1,6 @@
 #include "progression/RewardProgressService.h"
 
+#include "engine/core/PreferenceStore.h"
 #include "progression/HeroUnlockConfig.h"
 #include "progression/MultiplierZone.h"
 #include "progression/ProgressionTypes.h"
@@ -43,6 +44,11 @@ TEST_F(RewardProgressServiceTest, EachResetMovesOnAndTheLastOfferRepeats) {
         EXPECT_EQ(progress.FillAmount(), 1);
         progress.ResetCycle();
         EXPECT_EQ(progress.LevelsCompletedInCycle(), 0);
+        // On disk at the end of its frame, so that a player who turns the offer down and quits at once keeps that.
+        RunFrames(1);
+        const PreferenceStore disk(DataFolder());
+        EXPECT_EQ(disk.GetInt(RewardProgressService::PROGRESS_KEY, -1), 0);
+        EXPECT_EQ(disk.GetInt(RewardProgressService::QUEUE_KEY, -1), 1);
     }
     EXPECT_EQ(CountLogged("Cycle reset. Next config index: 1 (Last)"), 2);
     RestartApp();
