@@ -36,7 +36,8 @@ protected:
 
 TEST_F(LocalServicesTest, ReadsTheSettingsAndIgnoresWhatMakesNoSense) {
     Write("services.json",
-          R"({"region": "eea", "fill": 0.5, "latency": 2, "offline": true, "memoryMB": 1024, "language": "de"})");
+          R"({"region": "eea", "fill": 0.5, "latency": 2, "offline": true, "memoryMB": 1024, "language": "de",
+              "ads": null})");
     const auto all = [](const LocalSettings& s) {
         return std::tuple(s.inEuropeanArea, s.fill, s.latency, s.offline, s.memoryMB, s.language);
     };
