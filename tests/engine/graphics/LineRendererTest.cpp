@@ -1,5 +1,7 @@
 #include "engine/graphics/LineRenderer.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/graphics/Bounds.h"
 #include "support/EngineTest.h"
 
@@ -27,6 +29,10 @@ TEST_F(LineRendererTest, BakesARibbonThatReachesHalfItsWidthPastItsPoints) {
         EXPECT_LT(glm::distance(Vec2(bounds.min), expected.min), 0.01f) << positions;
         EXPECT_LT(glm::distance(Vec2(bounds.max), expected.max), 0.01f) << positions;
     }
+}
+
+TEST_F(LineRendererTest, ALineOfNoWidthIsRefused) {
+    EXPECT_THAT(RefusalOf("LineRenderer", R"("width": 0)"), testing::HasSubstr("width: must be positive"));
 }
 
 TEST(RibbonTest, ItsColourRunsFromTheFirstPointToTheLastAndADotHasTheLast) {
