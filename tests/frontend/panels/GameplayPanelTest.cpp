@@ -107,6 +107,13 @@ TEST_F(GameplayPanelTest, EachWaveTakesOverTheCounterAndTheEnemyBarOnceTheKnockO
     EXPECT_FALSE(IsShown("KOScreen"));
     EXPECT_EQ(FillAt("EnemyHealthBar/Front"), 1);
     EXPECT_EQ(TextAt("EnemyNameText"), Levels().FirstEnemyName());
+
+    // The next fight, of a level of one foe, counts no waves.
+    Levels().GoToLevel(0, 0);
+    RunFrames(2);
+    UIFlowController::Instance()->ShowGameplayPanel();
+    RunFrames(1);
+    EXPECT_FALSE(IsShown("WaveText"));
 }
 
 TEST_F(GameplayPanelTest, AGroupSharesTheEnemyBar) {
