@@ -197,6 +197,7 @@ TEST_F(UILayoutTest, AToastFadesInAndOutAndIsWhollyThereBetween) {
     EXPECT_EQ(run->style.outline, 0) << "bare text on its dark backdrop";
     EXPECT_EQ(run->style.shadow, 0);
     EXPECT_GT(run->style.backdrop.a, 0.9f);
+    EXPECT_TRUE(run->style.wrap) << "a message wider than its box goes on to a second line";
 }
 
 TEST_F(UILayoutTest, AHiddenPictureIsSurveyedAndANewOneCallsForAnotherSurvey) {
