@@ -108,10 +108,11 @@ TEST_F(PhysicsTest, TriggersTellBothSidesOfEachEntryInAStableOrder) {
     EXPECT_THAT(Step(), ElementsAre("ab", "ba"));
 }
 
-TEST_F(PhysicsTest, FlatShapesAreRefused) {
+TEST_F(PhysicsTest, FlatShapesAndWeightlessBodiesAreRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("CapsuleCollider": {"radius": 0})", "radius"},
         {R"("BoxCollider": {"size": [1, 0, 1]})", "size"},
+        {R"("BoxCollider": {}, "RigidBody": {"mass": 0})", "mass: must be positive"},
     };
     for (const auto& [component, complaint] : cases) {
         EXPECT_THAT([&] { Spawn(R"({"components": {)" + component + "}}"); },
