@@ -441,6 +441,7 @@ TEST_F(AdsTest, TheFirstLoadAppOpenAdComesOnceFromTheSecondRunOnUnlessTouchedAwa
     RunSeconds(2);
     EXPECT_EQ(CountShows(), 1);
     EXPECT_EQ(CountRevenue({{"placementName", "on_first_load"}}), 1);
+    EXPECT_EQ(CountCalls("Mediation", "Show"), 1) << "the first network's, which loads first";
     RunSeconds(closedAt + 9.5f - Time::Now());
     LeaveAndReturn();
     EXPECT_EQ(CountShows(), 1) << "the next app-open ad waits ten seconds from the first";
