@@ -74,6 +74,19 @@ TEST_F(LineFollowerTest, ARunLastsAsLongAsItsClipAndKeepsToTheGroundAndTheBounds
     EXPECT_TRUE(Logged("No clip duration for 'BackKickRight'"));
 }
 
+// A stroke longer than the longest run is followed only as far as the longest goes, and the run ends there.
+TEST_F(LineFollowerTest, ARunLongerThanTheLongestEndsWhereTheLongestDoes) {
+    StartDuel(0, 6, R"({"LineFollower": {"_maxPathLength": 2, "_attacks": {"extends": "fighters/Attacks",
+        "_clipDurations": [{"AnimationStateName": "BackKickLeft", "DurationSeconds": 0.4}]}}})");
+    int completions = 0;
+    Player<LineFollower>().OnPathCompleted.Subscribe(this, [&] { ++completions; });
+
+    Launch(Player(), LEFT_FOOT, {{-4, 0, 0}});
+    RunSeconds(0.42f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(Player().Position().x, -2, 0.01f);
+}
+
 TEST_F(LineFollowerTest, AnAttackInPlaceCompletesAtOnceAndMovesByRootMotion) {
     StartDuel(0, 5);
     bool completed = false;
