@@ -192,6 +192,18 @@ TEST(DriverTest, TheCommandLineRefusesAForgottenValueAndASeedOrASizeOutOfRange) 
 
     ChildProcess largest("vantor-playtest", {"--seed", "18446744073709551615", "--no-video", "-"}, folder.Path());
     EXPECT_EQ(largest.Wait(60), 0) << largest.Output();
+
+    // A seed with a leading nought is read in decimal, not octal.
+    std::ofstream(folder.Path() / "monkey.playtest") << "monkey 3\n";
+    const auto play = [&](const std::string& seed) {
+        ChildProcess run("vantor-playtest",
+                         {"--seed", seed, "--no-video", "--data-dir", "data" + seed, "monkey.playtest"}, folder.Path());
+        EXPECT_EQ(run.Wait(60), 0) << run.Output();
+        return run.Output();
+    };
+    const std::string padded = play("010");
+    EXPECT_TRUE(padded == play("10")) << "010 plays as 10";
+    EXPECT_TRUE(padded != play("8")) << "and not as 8";
 }
 
 /// A run that draws off the screen is still stopped as any program is, by a Ctrl-C, the end of a terminal or a time
