@@ -343,6 +343,8 @@ TEST_F(AdsTest, ABannerAskedForEarlyComesWhenItLoadsAndTheFirstNetworkWinsItBack
     RunSeconds(5);
     EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 1);
     EXPECT_TRUE(Logged("[Admob] Banner is hidden"));
+    RunSeconds(60);
+    EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 2) << "and it refreshes again, as before its failure";
 }
 
 TEST_F(AdsTest, ABannerAskedForBeforeItsFirstLoadIsAnsweredIsRequestedOnce) {
