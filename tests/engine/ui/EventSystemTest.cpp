@@ -138,8 +138,11 @@ TEST_F(EventSystemTest, AnImmediateButtonReportsEachClickOnce) {
 }
 
 // An overlay of labels, such as the recogniser's, lies over the fight without taking its strokes.
-TEST_F(EventSystemTest, APressOnAnImmediateLabelReachesTheGame) {
-    Gui::Current().OnPass.Subscribe(this, [](Gui& gui) { gui.Label({{50, 50}, {150, 150}}, "Scores", 14, WHITE); });
+TEST_F(EventSystemTest, APressOnAnImmediateLabelOrBoxReachesTheGame) {
+    Gui::Current().OnPass.Subscribe(this, [](Gui& gui) {
+        gui.Box({{40, 40}, {160, 160}}, WHITE.WithAlpha(0.5f));
+        gui.Label({{50, 50}, {150, 150}}, "Scores", 14, WHITE);
+    });
     RunFrames(1);
     TapAt(ELSEWHERE);
     EXPECT_EQ(strokes, 1);
