@@ -77,7 +77,7 @@ TEST_F(LevelManagerTest, WavesGoOnWhereARevivedPlayerFell) {
     EXPECT_EQ(TakeTrace(), "kill wave2 kill complete ");
 }
 
-TEST_F(LevelManagerTest, ARevivalThatNamesNoStateGetsThePlayerUpInThePoseOfTheFall) {
+TEST_F(LevelManagerTest, ARevivalThatNamesNoStateGetsThePlayerUpWithoutAnError) {
     WriteAsset("scenes/Stateless.json", R"({"extends": "scenes/Campaign", "patch": {"Levels": {"components": {
         "LevelManager": {"_reviveStateName": ""}}}}})");
     Open("Stateless");
