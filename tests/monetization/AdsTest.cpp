@@ -538,6 +538,46 @@ TEST_F(AdsTest, TheCollapsibleBannerThatIsHiddenOrDestroyedStaysGoneAndMakesWayF
     }
 }
 
+TEST_F(AdsTest, TheCollapsibleBannerRanksFirstOnlyUntilItsLoadIsAnswered) {
+    LaunchWithAds();
+    collapsible.Initialize("collapsible");
+    EXPECT_EQ(collapsible.Priority(), 3) << "it is not wanted in the first run";
+
+    for (const double fill : {1.0, 0.0}) {
+        SCOPED_TRACE(fill ? "loaded" : "failed");
+        LaunchWithAds();
+        services->MobileAds().SetFill(fill);
+        AdmobCollapsibleBanner banner;
+        banner.Initialize("collapsible");
+        EXPECT_EQ(banner.Priority(), 0);
+        banner.HasBanner();
+        RunSeconds(1.5f);
+        EXPECT_EQ(banner.Priority(), 3);
+        EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), fill ? 0 : 1) << "a failure makes way at once";
+    }
+}
+
+TEST_F(AdsTest, TheCollapsibleBannerComesBackWhenShownAndFirstInLineStillWaitsToCollapse) {
+    LaunchWithAds();  // it waits for the second run
+    LaunchWithAds();
+    collapsible.IsTopPriority = true;
+    collapsible.Initialize("collapsible");
+    collapsible.HasBanner();
+    RunSeconds(2);
+    collapsible.HideBanner();
+    RunFrames(1);
+    EXPECT_FALSE(IsShown("AdRectangle"));
+    collapsible.ShowBanner();
+    RunFrames(1);
+    EXPECT_TRUE(IsShown("AdRectangle"));
+
+    RunSeconds(3.5f);
+    EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 0)
+        << "it opened large, so it makes way as it collapses";
+    RunSeconds(3);
+    EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 1);
+}
+
 TEST_F(AdsTest, TheTimedInterstitialCountsDownWhilePausedButNotBehindAListedPanel) {
     LaunchPastTheGates();
     Time::SetScale(0);
