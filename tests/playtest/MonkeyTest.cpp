@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "battle/fighter/Health.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Pointer.h"
 #include "engine/ui/Button.h"
 #include "monetization/MonetizationPreferences.h"
 #include "monetization/internet/InternetPanelObject.h"
@@ -99,6 +101,36 @@ TEST(MonkeyTest, RestartsGoesAwayForDaysGoesOfflineAndWinsInAFewMinutes) {
     EXPECT_TRUE(sawNoConnection);
     EXPECT_LT(longestOffline, LONGEST_OFFLINE);
     EXPECT_GT(MonetizationPreferences::TotalLevelsCompleted.Get(), 0);
+}
+
+/// The rest of its repertoire, as the game feels it: a finger held down for seconds, one dragged off the screen, and
+/// frames that take no time or a long one while the game is in front.
+TEST(MonkeyTest, HoldsDragsOffTheScreenAndBringsOnEmptyAndLongFrames) {
+    Driver driver({.video = Video::Off});
+    float touching = 0;  // seconds
+    float longestTouch = 0;
+    bool touchedTheEdge = false;
+    bool emptyFrame = false;
+    bool longFrame = false;
+    const Tracked listener;
+    driver.AfterFrame.Subscribe(&listener, [&] {
+        const Pointer& pointer = Pointer::Current();
+        touching = pointer.IsTouching() ? touching + Time::WallDelta() : 0;
+        longestTouch = std::max(longestTouch, touching);
+        const Vec2 at = pointer.Position();
+        const Vec2 size = driver.ScreenSize();
+        touchedTheEdge = touchedTheEdge ||
+                         (pointer.IsTouching() && (at.x <= 0 || at.y <= 0 || at.x >= size.x - 1 || at.y >= size.y - 1));
+        if (Engine::Current().IsInBackground()) return;
+        emptyFrame = emptyFrame || Time::WallDelta() == 0;
+        longFrame = longFrame || Time::WallDelta() > 3 * Driver::FRAME;
+    });
+    Monkey(driver, 1).Play(FEW_MINUTES / 2);
+
+    EXPECT_GT(longestTouch, 2);
+    EXPECT_TRUE(touchedTheEdge);
+    EXPECT_TRUE(emptyFrame);
+    EXPECT_TRUE(longFrame);
 }
 
 /// Each spoils the game on every frame, and the monkey must fail within minutes, long before its play is over.
