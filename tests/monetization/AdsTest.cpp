@@ -538,6 +538,26 @@ TEST_F(AdsTest, TheCollapsibleBannerThatIsHiddenOrDestroyedStaysGoneAndMakesWayF
     }
 }
 
+TEST_F(AdsTest, EachNetworksBannerIsActiveFromItsShowingToItsHidingOrItsEnd) {
+    ApplovinBanner first;
+    AdmobBanner second;
+    for (BannerAdUnit* unit : std::initializer_list<BannerAdUnit*>{&first, &second}) {
+        BannerAdUnit& banner = *unit;
+        LaunchWithAds();
+        banner.Initialize("own-banner");
+        EXPECT_FALSE(banner.IsBannerActive());
+        banner.HasBanner();
+        RunSeconds(1);
+        banner.ShowBanner();
+        EXPECT_TRUE(banner.IsBannerActive());
+        banner.HideBanner();
+        EXPECT_FALSE(banner.IsBannerActive());
+        banner.ShowBanner();
+        banner.DestroyBanner();
+        EXPECT_FALSE(banner.IsBannerActive());
+    }
+}
+
 TEST_F(AdsTest, TheCollapsibleBannerRanksFirstOnlyUntilItsLoadIsAnswered) {
     LaunchWithAds();
     collapsible.Initialize("collapsible");
