@@ -558,6 +558,27 @@ TEST_F(AdsTest, EachNetworksBannerIsActiveFromItsShowingToItsHidingOrItsEnd) {
     }
 }
 
+TEST_F(AdsTest, EachNetworksRewardedAdLoadsAgainWhenAskedAfterAFailure) {
+    ApplovinRewarded first;
+    AdmobRewarded second;
+    for (RewardedAdUnit* unit : std::initializer_list<RewardedAdUnit*>{&first, &second}) {
+        LaunchWithAds();
+        services->Mediation().SetFill(0);
+        services->MobileAds().SetFill(0);
+        unit->Initialize("own-rewarded");
+        RunSeconds(5);
+        ASSERT_FALSE(unit->HasRewarded(false));
+
+        services->Mediation().SetFill(1);
+        services->MobileAds().SetFill(1);
+        RunSeconds(5);
+        EXPECT_FALSE(unit->HasRewarded(false)) << "a failure that nobody was waiting for is not tried again";
+        unit->LoadRewarded();
+        RunSeconds(1);
+        EXPECT_TRUE(unit->HasRewarded(false));
+    }
+}
+
 TEST_F(AdsTest, TheCollapsibleBannerRanksFirstOnlyUntilItsLoadIsAnswered) {
     LaunchWithAds();
     collapsible.Initialize("collapsible");
