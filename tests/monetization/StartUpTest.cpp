@@ -141,6 +141,7 @@ TEST_F(StartUpTest, ThePanelOnRequestHelpsInTheDevicesLanguageAndGoesWithARetry)
     Tap("InternetHelp");
     EXPECT_EQ(device.wifiPickersOpened, 1);
     EXPECT_THAT(device.toasts, ElementsAre("No Internet Connection!", "No Internet Connection!"));
+    EXPECT_EQ(device.lastToastLength, ToastLength::Short);
 
     device.reachable = true;
     RunSeconds(3);
