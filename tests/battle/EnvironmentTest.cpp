@@ -37,6 +37,20 @@ TEST_F(EnvironmentTest, APresetWithoutASkyKeepsTheLightButSetsShadowsAndFog) {
     EXPECT_EQ(render.fog.end, 7);
 }
 
+/// What faces the light, lit by it and by the shade from above, takes on the hue of the sky's light.
+TEST_F(EnvironmentTest, ASunlitSurfaceIsWarmUnderTheSunsetAndCoolUnderTheNight) {
+    const RenderSettings& render = RenderSettings::Current();
+    const auto sunlit = [&](const char* sky) {
+        const SceneEnvironmentSettings settings{.Skybox = &Resources::Load<Material>(sky)};
+        SceneEnvironmentApplier::Apply(&settings);
+        return render.light.key + render.light.fromAbove;
+    };
+    const Vec3 sunset = sunlit("skies/Sunset");
+    EXPECT_GT(sunset.r, sunset.b + 0.1f);
+    const Vec3 night = sunlit("skies/Night");
+    EXPECT_GT(night.b, night.r + 0.1f);
+}
+
 TEST_F(EnvironmentTest, HeightFogHandsItsMaterialItsLookAndTheNearPlanesCornersAndAsksForNoIdlePass) {
     Screen::SetSize({200, 100});
     SceneObject& camera = Spawn(R"({"position": [1, 2, 3], "components": {
