@@ -50,6 +50,15 @@ TEST_F(MovementTest, AFallEndsWithTheFeetOnTheFloorAndOnlyALongOneIsAnimated) {
     EXPECT_LE(Player().Position().y, 2);
 }
 
+TEST_F(MovementTest, AFighterThatComesInAboveTheFloorFallsToIt) {
+    WriteAsset("scenes/HighDuel.json", R"({"extends": "scenes/Duel", "children": {"MLClassifier": null,
+        "Player": {"position": [-1.6, 2, 0]}}})");
+    Scenes::Current().LoadNow("HighDuel");
+    Enemy<EnemyAI>().SetEnabled(false);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(StandsReady(Player()));
+}
+
 TEST_F(MovementTest, ThePlayerFacesTheNearestEnemyAndNeverAttacksSideOn) {
     StartDuel(0, 2);
     SceneObject& behind = NewObject();
