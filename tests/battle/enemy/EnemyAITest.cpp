@@ -85,8 +85,9 @@ TEST_F(EnemyAITest, DrawsItsLineAsFinelyAndAsVisiblyAsItsTemplateSays) {
     } cases[] = {{"{}", true, 15, 40},  // a point every tenth of a unit
                  {R"({"EnemyAI": {"_smoothSamplesPerUnit": 1, "_showDrawnLine": false}})", false, 2, 6},
                  // Shapes of its own, lower and gentler than the rig's.
-                 {R"({"EnemyAI": {"_lineSettings": {"LineHeight": 0.8, "SineAmplitude": 0.2, "SineCycles": 1}}})", true,
-                  15, 40}};
+                 {R"({"EnemyAI": {"_lineSettings": {"LineHeight": 0.8, "SineAmplitude": 0.2, "SineCycles": 1,
+                     "MinLineLength": 3, "GroundY": 0, "GroundClearance": 0.1}}})",
+                  true, 15, 40}};
     for (const auto& [enemy, shown, fewestPoints, mostPoints] : cases) {
         StartFight(-1.6f, 1.6f, enemy);
         ASSERT_TRUE(RunUntil([] { return !Lines().empty(); }, 2)) << enemy;
