@@ -92,6 +92,14 @@ TEST_F(EventSystemTest, AGroupPutsItsButtonsOutOfUseOrLetsPressesThrough) {
     SpawnCanvas(R"({"Ghost": {"components": {"CanvasGroup": {"blocks": false}, "Button": {}}}})");
     TapAt(ON_BUTTON);
     EXPECT_EQ(clicks, 1);
+
+    // One that says neither keeps its buttons in use and takes the press.
+    bool plainClicked = false;
+    SpawnCanvas(R"({"Plain": {"components": {"CanvasGroup": {}, "Button": {}}}})");
+    Named("Plain").Get<Button>()->OnClick.Subscribe(this, [&] { plainClicked = true; });
+    TapAt(ON_BUTTON);
+    EXPECT_TRUE(plainClicked);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, WhileHeldOnlyWhatRunsWhileHeldTakesInput) {
