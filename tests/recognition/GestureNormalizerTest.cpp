@@ -18,6 +18,12 @@ TEST(GestureNormalizer, SamplesEvenlyFromTheOriginWhateverThePaceOfTheFinger) {
         EXPECT_NEAR(samples[3 * i + 1], along / 2, 1e-5);
         EXPECT_NEAR(samples[3 * i + 2], along / 4, 1e-5);
     }
+
+    // A flick of one frame has only its two ends.
+    const auto flick = Normalize(std::vector<Vec3>{{1, 1, 0}, {1, -2, 0}});
+    for (std::size_t i = 0; i < GestureNormalizer::SAMPLE_COUNT; ++i) {
+        EXPECT_NEAR(flick[3 * i + 1], -static_cast<float>(i) / 31, 1e-5);
+    }
 }
 
 TEST(GestureNormalizer, GivesZerosForAStrokeWithoutLength) {
