@@ -6,6 +6,7 @@
 #include "battle/BattleTypes.h"
 #include "battle/fighter/CombatController.h"
 #include "battle/fighter/Health.h"
+#include "battle/fighter/RagdollBone.h"
 #include "progression/TutorialState.h"
 #include "support/EngineTest.h"
 #include "support/FakeAudioOutput.h"
@@ -61,6 +62,15 @@ TEST_F(CombatTest, AClashGoesToThePriorityAndThenToTheEarlierWindow) {
         second.Object().Destroy();
         RunFrames(1);
     }
+}
+
+TEST_F(CombatTest, ANewRagdollRootHandsItsBonesToTheFighter) {
+    CombatController& fighter = Fighter(0);
+    SceneObject& skeleton = Spawn(R"({"children": {"Shin": {"extends": "fighters/Bone"}}})");
+    const RagdollBone& shin = *skeleton.Find("Shin")->Get<RagdollBone>();
+    EXPECT_FALSE(shin.Owner);
+    fighter.SetRagdollRoot(&skeleton);
+    EXPECT_EQ(shin.Owner.Get(), static_cast<ICombatant*>(&fighter));
 }
 
 TEST_F(CombatTest, AWindowLandsOnceAndOnlyOnEnteringTheLiving) {
