@@ -70,5 +70,21 @@ TEST(FilesTest, ARegularFileThatFailsToBeReadReadsAsMissingAtOnce) {
     EXPECT_EQ(content.get(), std::nullopt);
 }
 
+// The game reads its assets and settings again and again, and would run out of descriptors.
+TEST(FilesTest, AReadLeavesNoFileOpenWhetherItSucceedsOrFails) {
+    const auto open = [] {
+        const std::filesystem::directory_iterator descriptors("/proc/self/fd");
+        return std::distance(begin(descriptors), end(descriptors));
+    };
+    const TemporaryFolder folder;
+    ASSERT_FALSE(WriteFileAtomically(folder.Path() / "settings.json", "{}"));
+    const auto before = open();
+    for (int read = 0; read < 10; ++read) {
+        EXPECT_EQ(ReadFile(folder.Path() / "settings.json"), "{}");
+        EXPECT_EQ(ReadFile("/proc/self/mem"), std::nullopt);
+    }
+    EXPECT_EQ(open(), before);
+}
+
 }  // namespace
 }  // namespace vantor
