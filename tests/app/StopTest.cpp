@@ -26,6 +26,9 @@ TEST(StopTest, TheGameWritesTheProgressWhenItIsToldToStop) {
         const std::optional<int> status = game.Wait(PATIENCE);
         ASSERT_TRUE(status && WIFEXITED(*status)) << game.Output();
         EXPECT_EQ(WEXITSTATUS(*status), EXIT_SUCCESS);
+        const std::string output = game.Output();
+        const std::size_t shown = output.find("First frame shown.");
+        EXPECT_EQ(output.find("First frame shown.", shown + 1), std::string::npos) << "only the first says so";
         EXPECT_TRUE(std::filesystem::exists(data.Path() / "preferences.json"));
     }
 }

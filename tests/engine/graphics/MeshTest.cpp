@@ -395,6 +395,8 @@ TEST_F(MeshTest, FaultsNameTheField) {
          "It.path[1].depth: must not"},
         {R"("shape": "Lathe", "profile": [[1, 0]])", "It.profile"},
         {R"("shape": "Box", "repeat": {"count": 2000}, "scatter": {"count": 2000})", "more than 20000"},
+        {R"("shape": "Box", "grid": {"count": [2, 0, 2]})", "It.grid.count: must be at least 1 each way"},
+        {R"("shape": "Box", "grid": {"count": [50, 50, 1]})", "It.grid.count: must be at least 1 each way and at most"},
         {R"("shape": "Box", "scatter": {"count": 5, "scale": [0, 1]})", "It.scatter.scale"},
         {R"("shape": "Box", "repeat": {"count": 2, "scale": 0})", "It.repeat.scale"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0], [0, 99999]])", "It.outline"},
