@@ -268,6 +268,18 @@ TEST_F(SceneRendererTest, AWindowWithNoWidthOrNoHeightIsLeftAsItWas) {
     EXPECT_NEAR(SeenAt(Vec3(0)).r, 1, CLOSE) << "the box is drawn again once the window opens out";
 }
 
+TEST_F(SceneRendererTest, AWindowThatChangesSizeIsFilledAtItsNewSize) {
+    Show(R"("shape": "Box", "size": [0.5, 0.5, 0.5])");
+    ASSERT_NEAR(SeenAt(Vec3(0)).r, 1, CLOSE);
+    for (const glm::ivec2 size : {SIZE / 2, SIZE}) {
+        Screen::SetSize(size);
+        renderer.Draw(size, false);
+        std::array<std::uint8_t, 4> middle{};
+        glReadPixels(size.x / 2, size.y / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, middle.data());
+        EXPECT_EQ(middle[0], 255) << size.x;
+    }
+}
+
 TEST_F(SceneRendererTest, GizmosOutlineWhereTheirObjectsAreNowAndNotWhereTheyWere) {
     SceneObject& box = Spawn(R"({"position": [-2, 0, 0], "components": {"BoxCollider": {}}})");
     const auto outlined = [&] {
