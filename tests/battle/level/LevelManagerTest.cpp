@@ -298,6 +298,7 @@ TEST_F(LevelManagerTest, TheTrainingRoomRevivesItsDeadButNotThoseOfTheNextLevel)
     const auto faced = PlayerFacer::Instance()->LiveEnemies();
     EXPECT_TRUE(faced.size() == 1 && faced[0] == &dummy->Object()) << "the player turns to the dummy again";
     EXPECT_EQ(levels->FirstEnemyHealth(), dummy) << "the level counts the dummy among its foes again";
+    EXPECT_TRUE(dummy->Sibling<LineFollower>()->IsEnabled()) << "the dummy is back in the fight";
 
     Kill(levels->PlayerHealth());
     levels->ExitTrainingRoom();
