@@ -70,6 +70,16 @@ TEST_F(CameraTargetGroupControllerTest, ACrowdIsCutToAsManyFoesAsTheAssetSays) {
     std::vector<float> weights;
     for (const auto& member : members) weights.push_back(std::round(member.weight * 10) / 10);
     EXPECT_THAT(weights, testing::UnorderedElementsAre(3, 2, 0, 0)) << "the player and the nearest foe, as weighed";
+
+    // One of those left out goes, and the crowd that is left is still too many: nobody else comes in.
+    const auto leftOut = std::ranges::find_if(members, [](const auto& member) { return member.weight < 0.1f; });
+    CameraTargetGroupController::Instance()->RemoveEnemy(leftOut->object);
+    RunSeconds(0.05f);
+    weights.clear();
+    for (const auto& member : World::Current().FindFirst<TargetGroup>()->Members()) {
+        if (member.object != leftOut->object) weights.push_back(std::round(member.weight * 10) / 10);
+    }
+    EXPECT_THAT(weights, testing::UnorderedElementsAre(3, 2, 0));
 }
 
 TEST_F(CameraTargetGroupControllerTest, AGroupThatTheAssetNamesIsTheOneThatIsFilled) {
