@@ -71,15 +71,31 @@ TEST_F(CameraTargetGroupControllerTest, ACrowdIsCutToAsManyFoesAsTheAssetSays) {
     for (const auto& member : members) weights.push_back(std::round(member.weight * 10) / 10);
     EXPECT_THAT(weights, testing::UnorderedElementsAre(3, 2, 0, 0)) << "the player and the nearest foe, as weighed";
 
+    const auto firstLeftOut = [] {
+        for (const auto& member : World::Current().FindFirst<TargetGroup>()->Members()) {
+            if (member.weight < 0.1f) return member.object;
+        }
+        return Handle<SceneObject>();
+    };
+    const auto weighed = [](Handle<SceneObject> leaving) {
+        std::vector<float> weights;
+        for (const auto& member : World::Current().FindFirst<TargetGroup>()->Members()) {
+            if (member.object != leaving) weights.push_back(std::round(member.weight * 10) / 10);
+        }
+        return weights;
+    };
+    // One left out that comes nearest takes the place in the picture.
+    const Handle<SceneObject> comer = firstLeftOut();
+    comer->SetPosition(levels->PlayerHealth()->Object().Position() + RIGHT * 0.8f);
+    RunSeconds(2);
+    EXPECT_NE(firstLeftOut(), comer);
+    EXPECT_THAT(weighed({}), testing::UnorderedElementsAre(3, 2, 0, 0));
+
     // One of those left out goes, and the crowd that is left is still too many: nobody else comes in.
-    const auto leftOut = std::ranges::find_if(members, [](const auto& member) { return member.weight < 0.1f; });
-    CameraTargetGroupController::Instance()->RemoveEnemy(leftOut->object);
+    const Handle<SceneObject> gone = firstLeftOut();
+    CameraTargetGroupController::Instance()->RemoveEnemy(gone);
     RunSeconds(0.05f);
-    weights.clear();
-    for (const auto& member : World::Current().FindFirst<TargetGroup>()->Members()) {
-        if (member.object != leftOut->object) weights.push_back(std::round(member.weight * 10) / 10);
-    }
-    EXPECT_THAT(weights, testing::UnorderedElementsAre(3, 2, 0));
+    EXPECT_THAT(weighed(gone), testing::UnorderedElementsAre(3, 2, 0));
 }
 
 TEST_F(CameraTargetGroupControllerTest, AGroupThatTheAssetNamesIsTheOneThatIsFilled) {
