@@ -103,12 +103,14 @@ TEST(MonkeyTest, RestartsGoesAwayForDaysGoesOfflineAndWinsInAFewMinutes) {
     EXPECT_GT(MonetizationPreferences::TotalLevelsCompleted.Get(), 0);
 }
 
-/// The rest of its repertoire, as the game feels it: a finger held down for seconds, one dragged off the screen, and
-/// frames that take no time or a long one while the game is in front.
-TEST(MonkeyTest, HoldsDragsOffTheScreenAndBringsOnEmptyAndLongFrames) {
+/// The rest of its repertoire, as the game feels it: a finger held down for seconds, one dragged off the screen, spells
+/// without a finger, and frames that take no time or a long one while the game is in front.
+TEST(MonkeyTest, HoldsDragsOffTheScreenLeavesTheGameAloneAndBringsOnEmptyAndLongFrames) {
     Driver driver({.video = Video::Off});
     float touching = 0;  // seconds
     float longestTouch = 0;
+    float untouched = 0;
+    float longestUntouched = 0;
     bool touchedTheEdge = false;
     bool emptyFrame = false;
     bool longFrame = false;
@@ -117,6 +119,8 @@ TEST(MonkeyTest, HoldsDragsOffTheScreenAndBringsOnEmptyAndLongFrames) {
         const Pointer& pointer = Pointer::Current();
         touching = pointer.IsTouching() ? touching + Time::WallDelta() : 0;
         longestTouch = std::max(longestTouch, touching);
+        untouched = pointer.IsTouching() || Engine::Current().IsInBackground() ? 0 : untouched + Time::WallDelta();
+        longestUntouched = std::max(longestUntouched, untouched);
         const Vec2 at = pointer.Position();
         const Vec2 size = driver.ScreenSize();
         touchedTheEdge = touchedTheEdge ||
@@ -128,6 +132,7 @@ TEST(MonkeyTest, HoldsDragsOffTheScreenAndBringsOnEmptyAndLongFrames) {
     Monkey(driver, 1).Play(FEW_MINUTES / 2);
 
     EXPECT_GT(longestTouch, 2);
+    EXPECT_GT(longestUntouched, 10) << "left alone for longer than a rewarded video";
     EXPECT_TRUE(touchedTheEdge);
     EXPECT_TRUE(emptyFrame);
     EXPECT_TRUE(longFrame);
