@@ -3,6 +3,9 @@
 #include "battle/level/LevelDefinition.h"
 #include "battle/level/WorldDefinition.h"
 #include "battle/line/DrawManager.h"
+#include "battle/line/Line.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Pointer.h"
 #include "engine/ui/Image.h"
 #include "frontend/UIFlowController.h"
 #include "frontend/UINavigator.h"
@@ -114,6 +117,22 @@ TEST_F(GameplayPanelTest, EachWaveTakesOverTheCounterAndTheEnemyBarOnceTheKnockO
     UIFlowController::Instance()->ShowGameplayPanel();
     RunFrames(1);
     EXPECT_FALSE(IsShown("WaveText"));
+}
+
+TEST_F(GameplayPanelTest, AStrokeStillOnItsWayGoesWithItsLevel) {
+    StartFight();
+    const Vec3 hand = Levels().PlayerHealth()->Object().Position() + Vec3(0.3f, 1.3f, 0);
+    for (const auto& [kind, offset] : {std::pair(PointerEvent::Kind::Down, Vec3(0)),
+                                       {PointerEvent::Kind::Move, UP},
+                                       {PointerEvent::Kind::Move, 2.0f * UP},
+                                       {PointerEvent::Kind::Up, 2.0f * UP}}) {
+        Pointer::Current().Post({kind, Camera::Main()->WorldToScreenPoint(hand + offset)});
+        RunFrames(1);
+    }
+    ASSERT_FALSE(World::Current().FindAll<Line>().empty()) << "the stroke is on its way";
+    Levels().GoToLevel(0, 1);
+    RunFrames(2);
+    EXPECT_TRUE(World::Current().FindAll<Line>().empty());
 }
 
 TEST_F(GameplayPanelTest, AGroupSharesTheEnemyBar) {
