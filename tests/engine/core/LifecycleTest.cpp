@@ -142,6 +142,7 @@ TEST_F(LifecycleTest, PhysicsStepsFollowTheScaleTheStepAndTheCapOnAFrame) {
     EXPECT_EQ(stepsIn(0.05f, 0, 0.02f), 0);
     EXPECT_EQ(stepsIn(0.05f, 1, 0), 0);
     EXPECT_EQ(stepsIn(30, 1, 0.02f), 5);
+    EXPECT_EQ(stepsIn(0.1f, 1, 0.001f), 16) << "a step so short that a frame would hold a hundred";
 }
 
 TEST_F(LifecycleTest, ASecondSingletonGivesWayUntilTheFirstIsGone) {
