@@ -72,6 +72,8 @@ TEST_F(GameplayPanelTest, ANewPlayersFirstFightIsTheLessonWithAHudOfNoBarsNamesO
          {"PlayerHealthBar", "PlayerNameText", "EnemyHealthBar", "EnemyNameText", "SettingsButton", "ProgressBar"}) {
         EXPECT_FALSE(IsShown(name)) << name;
     }
+    RunSeconds(2);
+    EXPECT_EQ(FakeAudioOutput::Current().loop, "tutorial") << "the lesson has music of its own";
 }
 
 TEST_F(GameplayPanelTest, TheTrailingBarWaitsForTheLastHitAndThenDrains) {
