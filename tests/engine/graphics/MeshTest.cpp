@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Guard.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace vantor {
@@ -249,6 +250,18 @@ TEST_F(MeshTest, TheOutermostPaletteWinsUnlessAShapeHasItsOwn) {
                 testing::ElementsAre(Bytes{4, 4, 4, 255}, Bytes{16, 16, 16, 255}, Bytes{48, 48, 48, 255}));
     EXPECT_THAT(ColorsOf(mesh.GetGeometry({{"cloth", WHITE}, {"band", BLACK}})),
                 testing::ElementsAre(Bytes{0, 0, 0, 255}, Bytes{48, 48, 48, 255}, Bytes{255, 255, 255, 255}));
+}
+
+// As the boss's arena dresses its props in its own colours.
+TEST_F(MeshTest, ARenderersPaletteColoursItsMeshNearAndFar) {
+    WriteAsset("Flag.json", R"({"type": "Mesh", "palette": {"cloth": "#101010"}, "shapes": {
+        "Cloth": {"shape": "Box", "color": "cloth"}}})");
+    const MeshRenderer& flag =
+        *Spawn(R"({"components": {"MeshRenderer": {"mesh": "Flag", "palette": {"cloth": "#D82A3A"}}}})")
+             .Get<MeshRenderer>();
+    for (const Fineness near : {Fineness::Full, Fineness::Distant}) {
+        EXPECT_THAT(ColorsOf(flag.Look().GetGeometry(near)), testing::ElementsAre(Bytes{216, 42, 58, 255}));
+    }
 }
 
 TEST_F(MeshTest, PatchesHaveTheSizeThatTheShapeOrItsGroupGives) {
