@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include <climits>
 
+#include "engine/core/Guard.h"
 #include "progression/CharacterRoster.h"
 #include "progression/PlayerCurrencyService.h"
 #include "progression/ProgressionTypes.h"
@@ -23,6 +26,15 @@ struct RosterTest : EngineTest {
     Handle<PlayerCurrencyService> coins;
     Handle<CharacterRoster> roster;
 };
+
+TEST_F(RosterTest, ARosterOfNoFighterOrWithAnEmptySlotIsRefused) {
+    for (const char* fighters : {"[]", "[{}, null]", "[null]"}) {
+        EXPECT_THAT(
+            [&] { Spawn(std::string(R"({"components": {"CharacterRoster": {"_allCharacters": )") + fighters + "}}}"); },
+            testing::ThrowsMessage<AssetError>(testing::HasSubstr("_allCharacters: must list at least one fighter")))
+            << fighters;
+    }
+}
 
 TEST_F(RosterTest, CoinsStayBetweenZeroAndTheLargestInteger) {
     Prefs().SetInt("PlayerCoins", -50);
