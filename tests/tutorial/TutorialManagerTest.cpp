@@ -41,12 +41,18 @@ TEST_F(TutorialManagerTest, NamesTheFirstThingWrongWithAStroke) {
         {LEFT_HAND, -FORWARD_SHORT, "Wrong direction — follow the arrow!"},
         {LEFT_HAND, FORWARD_SHORT, "Great!"},
     };
+    Spawn(R"({"extends": "audio/InterfaceSounds"})");
     Begin({Step(), Step(R"("AnyDirection": true)")});
+    FakeAudioOutput::Current().TakeOneShots();
     for (const auto& [limb, offset, answer] : strokes) {
         Launch(Player(), limb, {offset});
         EXPECT_EQ(Feedback(), answer);
         RunSeconds(0.5f);
     }
+    EXPECT_THAT(
+        FakeAudioOutput::Current().TakeOneShots(),
+        testing::IsSupersetOf({"not_enough_coins", "not_enough_coins", "not_enough_coins", "tutorial_complete"}))
+        << "each miss has its sound, and so has the step that is passed";
     EXPECT_TRUE(Logged("Step failed — Pattern:True Anchor:False Direction:False"));
 
     Launch(Player(), RIGHT_FOOT, {UP});
@@ -70,6 +76,7 @@ TEST_F(TutorialManagerTest, ALessonWithNoMarkForTheDummyLeavesItWhereItStands) {
 }
 
 TEST_F(TutorialManagerTest, AStepThatWantsAHitFailsAMissAndForgetsAnEarlierHit) {
+    Spawn(R"({"extends": "audio/InterfaceSounds"})");
     Begin({Step(R"("RequireHitToComplete": true)"), Step()});
     Launch(Player(), RIGHT_HAND, {FORWARD_INTO_DUMMY});
     RunSeconds(0.6f);
@@ -87,7 +94,9 @@ TEST_F(TutorialManagerTest, AStepThatWantsAHitFailsAMissAndForgetsAnEarlierHit) 
     EXPECT_TRUE(IsShown("HandPointer"));
     EXPECT_TRUE(RunUntil([this] { return Feedback() == "Great!"; }, 1));
     EXPECT_FALSE(IsShown("HandPointer"));
+    FakeAudioOutput::Current().TakeOneShots();
     EXPECT_TRUE(RunUntil([this] { return Logged("Step 2/2"); }, 1.1f));
+    EXPECT_THAT(FakeAudioOutput::Current().TakeOneShots(), testing::Contains("tutorial_complete"));
 }
 
 TEST_F(TutorialManagerTest, TheDummyHoldsItsPoseUntilTheStrokeIsJudged) {
