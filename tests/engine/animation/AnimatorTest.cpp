@@ -244,6 +244,12 @@ TEST_F(AnimatorTest, FaultyAssetsAreRefused) {
     }
     EXPECT_THAT([&] { Spawn(R"({"components": {"Animator": {}}})"); },
                 testing::ThrowsMessage<AssetError>(HasSubstr("states: is missing")));
+    EXPECT_THAT(
+        [&] {
+            Spawn(
+                R"({"components": {"Animator": {"startState": "Gone", "states": {"states": {"Idle": {"clip": "Sink"}}}}}})");
+        },
+        testing::ThrowsMessage<AssetError>(HasSubstr("startState: is not one of the states")));
 }
 
 }  // namespace
