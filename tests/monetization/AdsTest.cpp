@@ -531,7 +531,7 @@ TEST_F(AdsTest, TheCollapsibleBannerThatIsHiddenOrDestroyedStaysGoneAndMakesWayF
         (banner.*withdraw)();
         RunFrames(1);
         EXPECT_FALSE(IsShown("AdBanner"));
-        RunSeconds(10);
+        RunSeconds(70);  // past the refresh that its ad had coming
         EXPECT_FALSE(IsShown("AdBanner"));
         EXPECT_FALSE(IsShown("AdRectangle"));
         EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 0);
