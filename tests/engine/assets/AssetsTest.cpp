@@ -122,6 +122,14 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
         EXPECT_THAT([&] { Resources::Load<Template>(path); },
                     testing::ThrowsMessage<AssetError>(HasSubstr(path + ".json: " + complaint)));
     }
+    // A file that extends one that failed is told that one's fault again, not that it goes round in a circle.
+    WriteAsset("Orphan.json", R"({"type": "Template", "extends": "../Pair"})");
+    WriteAsset("Heir.json", R"({"type": "Template", "extends": "Orphan"})");
+    for (const char* path : {"Orphan", "Heir"}) {
+        EXPECT_THAT([&] { Resources::Load<Template>(path); },
+                    testing::ThrowsMessage<AssetError>(HasSubstr("Orphan.json: extends: there is no asset")))
+            << path;
+    }
     WriteAsset("Wide.json", R"({"type": "Style", "stance": "Wide"})");
     EXPECT_THAT([&] { Resources::Load<Template>("Wide"); },
                 testing::ThrowsMessage<AssetError>(testing::EndsWith("must be one of Low, High")))
