@@ -120,7 +120,8 @@ TEST_F(LifecycleTest, AHoldStopsTimeAndAllButTheOverlay) {
     engine->Hold();
     RunFrames(1);
     engine->Release();
-    EXPECT_EQ(Take(), "game.pause ad.pause ad.update ad.late game.resume ad.resume ");
+    EXPECT_EQ(Take(),
+              "game.blur game.pause ad.blur ad.pause ad.update ad.late game.focus game.resume ad.focus ad.resume ");
     EXPECT_EQ(Time::RealNow(), before);
     EXPECT_EQ(Time::Scale(), 1);
 }

@@ -21,6 +21,7 @@ struct Probe final : Component {
     void OnLateUpdate() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
     void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
 
     void Note(const std::string& hook) {
