@@ -194,6 +194,7 @@ TEST_F(UILayoutTest, AToastFadesInAndOutAndIsWhollyThereBetween) {
     toasts.Draw(list);
     const auto* run = std::get_if<TextRun>(&list.back().content);
     ASSERT_TRUE(run);
+    EXPECT_EQ(run->style.font, Font::Bold);
     EXPECT_EQ(run->style.outline, 0) << "bare text on its dark backdrop";
     EXPECT_EQ(run->style.shadow, 0);
     EXPECT_GT(run->style.backdrop.a, 0.9f);
