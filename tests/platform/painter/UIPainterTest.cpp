@@ -115,6 +115,12 @@ TEST_F(UIPainterTest, TextWithoutAnOutlineOrAShadowShowsNoneOfItsOutlineColour) 
     EXPECT_EQ(blue, 0);
 }
 
+// A label with nothing to say, as the lesson's feedback between its messages, shows no box.
+TEST_F(UIPainterTest, AnEmptyTextShowsNoBackdrop) {
+    Paint(R"({"Hint": {"components": {"Text": {"text": "", "size": 100, "backdrop": "#0000ff"}}}})");
+    EXPECT_EQ(BoundsOf(BLUE).Size(), Vec2(-SIZE)) << "no pixel of the backdrop";
+}
+
 // The pictures of another scale are made afresh, the letters' as well as the images'.
 TEST_F(UIPainterTest, TextAndImagesAreWholeAgainAfterTheScreenChangesSizeAndBack) {
     const auto screen = [] {
