@@ -542,19 +542,18 @@ TEST_F(AdsTest, EachNetworksBannerIsActiveFromItsShowingToItsHidingOrItsEnd) {
     ApplovinBanner first;
     AdmobBanner second;
     for (BannerAdUnit* unit : std::initializer_list<BannerAdUnit*>{&first, &second}) {
-        BannerAdUnit& banner = *unit;
         LaunchWithAds();
-        banner.Initialize("own-banner");
-        EXPECT_FALSE(banner.IsBannerActive());
-        banner.HasBanner();
+        unit->Initialize("own-banner");
+        EXPECT_FALSE(unit->IsBannerActive());
+        unit->HasBanner();
         RunSeconds(1);
-        banner.ShowBanner();
-        EXPECT_TRUE(banner.IsBannerActive());
-        banner.HideBanner();
-        EXPECT_FALSE(banner.IsBannerActive());
-        banner.ShowBanner();
-        banner.DestroyBanner();
-        EXPECT_FALSE(banner.IsBannerActive());
+        unit->ShowBanner();
+        EXPECT_TRUE(unit->IsBannerActive());
+        unit->HideBanner();
+        EXPECT_FALSE(unit->IsBannerActive());
+        unit->ShowBanner();
+        unit->DestroyBanner();
+        EXPECT_FALSE(unit->IsBannerActive());
     }
 }
 
