@@ -182,6 +182,7 @@ TEST_F(StartUpTest, WaitsBehindThePackagesOwnPrivacyPanelInASceneWithoutInput) {
         EXPECT_EQ(MonetizationConstants::UseLogs(), tap >= MonetizationDebugger::REQUIRED_TAPS);
     }
     EXPECT_THAT(device.toasts, ElementsAre("Logs Enabled"));
+    EXPECT_EQ(device.lastToastLength, ToastLength::Short);
 
     Tap("PolicyAccept");
     EXPECT_FALSE(IsShown("PolicyAccept"));
