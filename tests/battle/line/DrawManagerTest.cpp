@@ -27,6 +27,20 @@ protected:
     }
 
     void Lift() { Finger(Up, {}); }
+
+    /// A duel whose drawing follows `drawing`, merged into the scene's draw manager.
+    void StartDuelDrawing(std::string_view drawing) {
+        const std::string name = fmt::format("Drawing{}", ++_drawings);
+        WriteAsset("scenes/" + name + ".json",
+                   fmt::format(R"({{"extends": "scenes/Duel", "children": {{"MLClassifier": null,
+                                   "Drawing": {{"components": {{"DrawManager": {}}}}}}}}})",
+                               drawing));
+        Scenes::Current().LoadNow(name);
+        Enemy<EnemyAI>().SetEnabled(false);
+        RunSeconds(0.25f);
+    }
+
+    int _drawings = 0;
     int Attacks() const { return CountLogged("[LineFollower] Pattern:"); }
 };
 
@@ -48,6 +62,18 @@ TEST_F(DrawManagerTest, AStrokeMovesToTheNearestLimbAndStaysAboveTheGround) {
     EXPECT_EQ(Lines().size(), 1u);
     ASSERT_TRUE(RunUntil([] { return !Player<LineFollower>().IsAttacking(); }));
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(DrawManagerTest, EachStrokeIsReadFromItsOwnPointsAlone) {
+    Draw();
+    Lift();
+    ASSERT_TRUE(RunUntil([] { return !Player<LineFollower>().IsAttacking(); }));
+    RunSeconds(1);
+    Draw({-1, 2, 0}, {0, -1.5f, 0});
+    Lift();
+    EXPECT_EQ(Attacks(), 2);
+    EXPECT_EQ(CountLogged("Pattern:HorizontalStraight"), 1);
+    EXPECT_EQ(CountLogged("Pattern:VerticalStraight"), 1);
 }
 
 TEST_F(DrawManagerTest, ATapAttacksNobodyButStartsTheCooldown) {
@@ -77,6 +103,25 @@ TEST_F(DrawManagerTest, NoStrokeBeginsWhileTheFighterTravels) {
     Launch(Player(), RIGHT_HAND, {-RIGHT});
     Draw();
     EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(DrawManagerTest, ItsAssetMayLetAStrokeBeginOnTheMoveOrSoonAfterTheLast) {
+    StartDuelDrawing(R"({"_blockDrawWhileMoving": false})");
+    Launch(Player(), RIGHT_HAND, {-RIGHT});
+    Draw();
+    EXPECT_EQ(Lines().size(), 1u) << "a stroke begins while the fighter travels";
+
+    for (const std::string_view drawing : {R"({"_enableDrawCooldown": false})", R"({"_drawCooldown": 0.1})"}) {
+        SCOPED_TRACE(drawing);
+        StartDuelDrawing(drawing);
+        const int before = Attacks();
+        Finger(Down, UP);
+        Lift();
+        RunSeconds(0.15f);
+        Draw();
+        Lift();
+        EXPECT_EQ(Attacks() - before, 1);
+    }
 }
 
 TEST_F(DrawManagerTest, AStrokeInProgressIsDroppedWithoutAnAttack) {
