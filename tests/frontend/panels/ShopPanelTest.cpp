@@ -108,6 +108,22 @@ TEST_F(ShopPanelTest, AnArrowTappedWhileTheShelfGlidesStopsTheGlideWithItsCardCe
     EXPECT_NEAR(At("Shop/Cards").LocalPosition().x, At("Shelf").Get<ScrollRect>()->PositionCentering(card).x, 1);
 }
 
+TEST_F(ShopPanelTest, EachOpeningHighlightsJustTheChosenCardAndUnlocksAFighterWonMeanwhile) {
+    Tap("NextButton");
+    EXPECT_TRUE(At("RoccoCard/Highlight").IsActiveSelf());
+    Tap("CloseButton");
+    ASSERT_FALSE(Fighter(2).IsOwned);
+    CharacterRoster::Instance()->Unlock(&Fighter(2));  // as a hero unlocked after a level is
+
+    Tap("ShopButton");
+    std::vector<std::string> highlighted;
+    for (const FighterIconSlot* card : At("Shop").GetAllInChildren<FighterIconSlot>()) {
+        if (card->Object().Find("Highlight")->IsActiveSelf()) highlighted.push_back(card->Object().Name());
+        EXPECT_NE(card->Object().Find("Locked")->IsActiveSelf(), card->Character->IsOwned) << card->Object().Name();
+    }
+    EXPECT_EQ(highlighted, std::vector<std::string>{"KageCard"});
+}
+
 TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
     const auto coins = PlayerCurrencyService::Instance();
     coins->Add(Fighter(1).Price - 1);
