@@ -111,6 +111,7 @@ TEST_F(ShopPanelTest, AnArrowTappedWhileTheShelfGlidesStopsTheGlideWithItsCardCe
 TEST_F(ShopPanelTest, EachOpeningHighlightsJustTheChosenCardAndUnlocksAFighterWonMeanwhile) {
     Tap("NextButton");
     EXPECT_TRUE(At("RoccoCard/Highlight").IsActiveSelf());
+    EXPECT_FALSE(At("KaiCard/Highlight").IsActiveSelf());
     Tap("CloseButton");
     ASSERT_FALSE(Fighter(2).IsOwned);
     CharacterRoster::Instance()->Unlock(&Fighter(2));  // as a hero unlocked after a level is
@@ -122,6 +123,15 @@ TEST_F(ShopPanelTest, EachOpeningHighlightsJustTheChosenCardAndUnlocksAFighterWo
         EXPECT_NE(card->Object().Find("Locked")->IsActiveSelf(), card->Character->IsOwned) << card->Object().Name();
     }
     EXPECT_EQ(highlighted, std::vector<std::string>{"KageCard"});
+}
+
+TEST_F(ShopPanelTest, ItsCoinsFollowTheBalanceWhileOpenAndAtEachOpening) {
+    PlayerCurrencyService::Instance()->Add(1250);
+    EXPECT_EQ(TextAt("Shop/CoinText"), "1,250");
+    Tap("CloseButton");
+    PlayerCurrencyService::Instance()->Add(750);
+    Tap("ShopButton");
+    EXPECT_EQ(TextAt("Shop/CoinText"), "2,000");
 }
 
 TEST_F(ShopPanelTest, OneCoinShortBuysNothingAndTheExactPriceBuysAndSelects) {
