@@ -89,6 +89,27 @@ TEST_F(ShopPanelTest, TheStatBarsAndTheShelfMoveAtThePaceAndEaseThatTheShopAsset
     EXPECT_NEAR(halfway, (shelfFrom + shelf()) / 2, 0.05f * (shelfFrom - shelf()));
 }
 
+TEST_F(ShopPanelTest, ItsAssetMayWrapTheArrowsRoundAndNameThePanelForAShortfall) {
+    WriteAsset("scenes/WrappingShop.json", R"({"extends": "scenes/Gameplay", "patch": {"Shop": {"components": {
+        "ShopPanel": {"_wrapAround": true, "_notEnoughCoinsID": "DailyReward"}}}}})");
+    Open("WrappingShop");
+    Tap("ShopButton");
+    const std::size_t last = CharacterRoster::Instance()->All().size() - 1;
+    ASSERT_TRUE(CanPress("Shop/PrevButton"));
+    Tap("PrevButton");
+    EXPECT_EQ(TextAt("Shop/Name"), Fighter(last).CharacterName);
+    Tap("PrevButton");
+    EXPECT_EQ(TextAt("Shop/Name"), Fighter(last - 1).CharacterName);
+    Tap("NextButton");
+    Tap("NextButton");
+    EXPECT_EQ(TextAt("Shop/Name"), Fighter(0).CharacterName);
+
+    Tap("NextButton");
+    Tap("BuyButton");
+    EXPECT_TRUE(IsShown("DailyReward"));
+    EXPECT_FALSE(IsShown("NotEnoughCoins"));
+}
+
 TEST_F(ShopPanelTest, AnArrowTappedWhileTheShelfGlidesStopsTheGlideWithItsCardCentred) {
     RunSeconds(0.6f);
     const Vec2 shelf = *UISystem::Current().Locate("Shelf");
