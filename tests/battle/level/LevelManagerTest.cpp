@@ -264,6 +264,27 @@ TEST_F(LevelManagerTest, ADeathInTheFrameOfATeardownDoesNotCount) {
     EXPECT_TRUE(levels->PlayerHealth());
 }
 
+TEST_F(LevelManagerTest, AKnockOutThatFellsThePlayerInTheSameFrameIsADefeat) {
+    Open();
+    const struct {
+        int level;
+        int knockOutsFirst;
+        const char* trace;
+    } cases[] = {{0, 2, "kill kill kill died "}, {1, 0, "kill died "}};
+    for (const auto& [level, knockOutsFirst, trace] : cases) {
+        SCOPED_TRACE(level);
+        levels->GoToLevel(0, level);
+        RunFrames(2);
+        BeginFight();
+        TakeTrace();
+        for (int i = 0; i < knockOutsFirst; ++i) KnockOutEnemy();
+        Kill(levels->FirstEnemyHealth());
+        Kill(levels->PlayerHealth());
+        RunSeconds(6);
+        EXPECT_EQ(TakeTrace(), trace) << "neither the level's end nor its next wave comes";
+    }
+}
+
 TEST_F(LevelManagerTest, ATornDownLevelLeavesNoKnockOutForTheNextToWaitFor) {
     // The second level's first wave brings nobody, so it waits for no knock-out of its own.
     WriteAsset("scenes/UnsetWave.json", R"({"extends": "scenes/Campaign", "patch": {"Levels": {"components": {
