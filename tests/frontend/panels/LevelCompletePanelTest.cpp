@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "frontend/UINavigator.h"
 #include "frontend/panels/FightTest.h"
+#include "frontend/panels/HeroUnlockPanel.h"
 #include "frontend/widgets/MultiplierWheelController.h"
 #include "monetization/MonetizationInitializeOnLoad.h"
 #include "monetization/MonetizationPreferences.h"
@@ -238,6 +239,32 @@ TEST_F(LevelCompletePanelTest, AnOfferLeftOpenComesBackAtOnceAndCanBeClaimed) {
     EXPECT_TRUE(At("MenuPreviewPoint").Children().empty()) << "the hidden menu brought out its fighter";
     EXPECT_EQ(Progress().LevelsCompletedInCycle(), 0);
     EXPECT_EQ(Coins(), reward);
+}
+
+TEST_F(LevelCompletePanelTest, AnOfferThatIsNotFreeIsBoughtWithTheCoinsItCostsAndOnlyThen) {
+    StartAds();
+    WinALevel(5);
+    const CharacterDefinition* hero = Progress().CurrentConfig()->CharacterToUnlock;
+    auto* offer = UINavigator::Instance()->GetPanel<HeroUnlockPanel>(UIPanelID::HeroUnlock);
+    const auto* before = CharacterRoster::Instance()->SelectedCharacter();
+    ASSERT_LT(Coins(), hero->Price);
+
+    offer->Inject(hero, nullptr, false);
+    Tap("ClaimButton");
+    WatchAd();
+    EXPECT_FALSE(IsShown("HeroUnlock"));
+    EXPECT_FALSE(hero->IsOwned) << "too few coins buy nothing";
+    EXPECT_EQ(CharacterRoster::Instance()->SelectedCharacter(), before);
+
+    PlayerCurrencyService::Instance()->Add(hero->Price);
+    const int coins = Coins();
+    UINavigator::Instance()->ShowPanel(UIPanelID::HeroUnlock);
+    offer->Inject(hero, nullptr, false);
+    Tap("ClaimButton");
+    WatchAd();
+    EXPECT_TRUE(hero->IsOwned);
+    EXPECT_EQ(CharacterRoster::Instance()->SelectedCharacter(), hero);
+    EXPECT_EQ(Coins(), coins - hero->Price);
 }
 
 TEST_F(LevelCompletePanelTest, WithoutAWheelItPaysAtOnceAndWithoutOffersItStillGoesOn) {
