@@ -63,6 +63,20 @@ TEST_F(GameplayPanelTest, TheVersusScreenStartsTheLevelOnceAndHandsOverToTheHud)
         << "the menu's fighter, its stage and its wind leave the arena";
 }
 
+TEST_F(GameplayPanelTest, TheVersusScreensAssetSetsWhenTheLevelAndTheHudBegin) {
+    WriteAsset("scenes/QuickVersus.json", R"({"extends": "scenes/Gameplay", "patch": {"VSScreen": {"components": {
+        "VSScreenPanel": {"_gameplayShowDelay": 0.5, "_gameplayPanelDelay": 1}}}}})");
+    Open("QuickVersus");
+    int starts = 0;
+    Levels().OnLevelStarted.Subscribe(this, [&starts](const LevelDefinition*) { ++starts; });
+    Tap("FightButton");
+    RunSeconds(0.4f);
+    EXPECT_EQ(starts, 0);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(starts == 1 && !IsShown("Gameplay"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsShown("Gameplay") && IsShown("VSScreen"));
+}
 TEST_F(GameplayPanelTest, ANewPlayersFirstFightIsTheLessonWithAHudOfNoBarsNamesOrWayOut) {
     TutorialState::Reset();
     Open();
