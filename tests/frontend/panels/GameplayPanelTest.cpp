@@ -182,6 +182,12 @@ TEST_F(GameplayPanelTest, ADefeatShowsTheFightersOwnPortraitAndARevivalRefillsTh
     EXPECT_EQ(TextAt("Gameplay/CoinText"), "1,200");
 }
 
+TEST_F(GameplayPanelTest, TheHudShowsTheCoinsThatThePlayerBringsToTheFight) {
+    PlayerCurrencyService::Instance()->Add(1250);
+    StartFight();
+    EXPECT_EQ(TextAt("Gameplay/CoinText"), "1,250");
+}
+
 TEST_F(GameplayPanelTest, AHudWithoutItsCoinCounterShowsAndHearsPayments) {
     auto& hud = Spawn(R"({"extends": "ui/panels/Gameplay", "components": {"GameplayPanel": {"_coinText": null}}})");
     hud.Get<GameplayPanel>()->Show();
