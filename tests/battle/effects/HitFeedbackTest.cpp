@@ -165,6 +165,14 @@ TEST_F(HitFeedbackTest, OneTrailPlaysAtATimeUntilItsClipPutsItOut) {
     EXPECT_FALSE(playing("Left Foot")) << "or at the end of its attack, where most clips leave it";
 }
 
+TEST_F(HitFeedbackTest, AFighterWhoseAssetNamesItsClipsReceiverLightsItsTrails) {
+    SceneObject& fighter = Spawn(
+        R"({"extends": "fighters/Player", "components": {"LimbTrailController": {"_animEventReceiver": "Model"}}})");
+    RunFrames(1);
+    fighter.Find("Model")->Get<AnimationEventReceiver>()->ActivateLimbTrail(1);
+    EXPECT_TRUE(fighter.Find("Left Hand")->GetInChildren<ParticleSystem>()->IsEmitting());
+}
+
 TEST_F(HitFeedbackTest, TheCameraDropsTheFarthestOfThreeAndTakesItBackAfterAKill) {
     CameraTargetGroupController::Instance()->EnterCombatMode();
     auto* group = World::Current().FindFirst<TargetGroup>();
