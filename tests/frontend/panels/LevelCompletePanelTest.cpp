@@ -96,6 +96,22 @@ TEST_F(LevelCompletePanelTest, TheBaseCoinsArePaidAsItShowsAndNextWaitsForTheFil
     EXPECT_EQ(Levels().CurrentLevelIndex(), 1);
 }
 
+TEST_F(LevelCompletePanelTest, TheBarFillsAfterTheDelayAndForTheTimeThatItsAssetSays) {
+    WriteAsset("scenes/SlowFill.json", R"({"extends": "scenes/Gameplay", "patch": {"LevelComplete": {"components": {
+        "LevelCompletePanel": {"_fillAnimDelay": 1, "_fillAnimDuration": 2}}}}})");
+    Open("SlowFill");
+    StartFight();
+    WinFight();
+    AwaitShown("LevelComplete");
+    RunSeconds(0.9f);
+    EXPECT_EQ(TextAt("FillPercentText"), "0%");
+    RunSeconds(1.9f);
+    EXPECT_FALSE(CanPress("LevelComplete/NextButton"));
+    RunSeconds(0.3f);
+    EXPECT_EQ(TextAt("FillPercentText"), "20%");
+    EXPECT_TRUE(CanPress("LevelComplete/NextButton"));
+}
+
 // Whenever a phone kills the game, the level is either still to be won, or won and passed with all that it pays.
 TEST_F(LevelCompletePanelTest, AWinIsSavedWholeAtEveryMoment) {
     enum class Moment { PanelUp, AfterNext, AfterTheWheelsReward };
