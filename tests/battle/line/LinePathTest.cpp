@@ -34,6 +34,10 @@ TEST(LinePathTest, ATraverserStopsAtTheShorterOfThePathAndItsLength) {
         EXPECT_EQ(traverser.Step(0.3f), end);
         EXPECT_TRUE(traverser.IsFinished());
         EXPECT_EQ(traverser.Step(0.3f), end);
+
+        traverser.Reset();
+        EXPECT_FALSE(traverser.IsFinished());
+        EXPECT_FLOAT_EQ(traverser.Step(0.3f), 1.5f) << "a reset starts the run again from the beginning";
     }
 }
 
