@@ -156,6 +156,18 @@ TEST_F(LifecycleTest, ASecondSingletonGivesWayUntilTheFirstIsGone) {
     EXPECT_FALSE(second);
     EXPECT_EQ(Only::Instance(), &first);
 
+    struct Shared : Component, Singleton<Shared> {
+        void OnCreate() override { BecomeInstance(Duplicate::DestroyComponent); }
+    };
+    Shared& kept = NewObject().Add<Shared>();
+    SceneObject& host = NewObject();
+    const Handle<SceneObject> hostLives = &host;
+    host.Add<Shared>();
+    RunFrames(1);
+    ASSERT_TRUE(hostLives) << "a second that gives way with its component alone leaves its object";
+    EXPECT_FALSE(host.Get<Shared>());
+    EXPECT_EQ(Shared::Instance(), &kept);
+
     RestartApp();
     EXPECT_FALSE(Only::Instance());
 }
