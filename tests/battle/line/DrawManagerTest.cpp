@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/input/Pointer.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 
 namespace vantor {
@@ -149,6 +150,7 @@ TEST_F(DrawManagerTest, ALineKeepsItsPointsApartAndBakesIntoACollider) {
     EXPECT_EQ(line.PositionCount(), 11);
 
     line.BakeMeshCollider();
+    EXPECT_TRUE(line.Object().Get<MeshCollider>()->IsTrigger()) << "it tells what it meets, and pushes nothing";
     EXPECT_TRUE(Physics::CheckSphere({0.6f, 7, 0}, 0.05f, {Layer::Default}));
     EXPECT_FALSE(Physics::CheckSphere({0.6f, 6, 0}, 0.05f, {Layer::Default}));
 }
