@@ -5,6 +5,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "recognition/GestureRecorder.h"
 
 namespace vantor {
 namespace {
@@ -123,6 +124,19 @@ TEST_F(DrawManagerTest, ItsAssetMayLetAStrokeBeginOnTheMoveOrSoonAfterTheLast) {
         Lift();
         EXPECT_EQ(Attacks() - before, 1);
     }
+}
+
+TEST_F(DrawManagerTest, AFollowerWhoseAssetNamesARecorderHandsItEachStroke) {
+    WriteAsset("scenes/Recording.json", R"({"extends": "scenes/Duel", "children": {"MLClassifier": null,
+        "Recorder": {"components": {"GestureRecorder": {}}},
+        "Player": {"components": {"LineFollower": {"_gestureRecorder": "Recorder"}}}}})");
+    Scenes::Current().LoadNow("Recording");
+    Enemy<EnemyAI>().SetEnabled(false);
+    RunSeconds(0.25f);
+    Draw({-1, 1.3f, 0}, -RIGHT * 2.0f);
+    Lift();
+    World::Current().FindFirst<GestureRecorder>()->SaveSession();
+    EXPECT_EQ(CountLogged("[GestureRecorder] Saved"), 1);
 }
 
 TEST_F(DrawManagerTest, AStrokeInProgressIsDroppedWithoutAnAttack) {
