@@ -87,6 +87,19 @@ TEST_F(TutorialHandPointerTest, PausesBetweenItsLoopsAsLongAsItsAssetSays) {
     EXPECT_EQ(CountLogged("No points for 'Horizontal'."), 2);
 }
 
+TEST_F(TutorialHandPointerTest, PunchesAtTheEndOfItsStrokeAsFarAsItsAssetSays) {
+    SpawnHand(R"({"_waypointPunchScale": 0.6, "_waypointPunchDuration": 1, "_fadeOutDuration": 2})");
+    hand->SetAnchorProvider(&Player<HumanoidAnchorProvider>());
+    hand->Play(&recording, "");
+    const SceneObject& icon = *overlay->Find("HandPointer")->Find("Finger");
+    float widest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames(1);
+        widest = std::max(widest, icon.LocalScale().x);
+    }
+    EXPECT_GT(widest, 1.45f);
+}
+
 TEST_F(TutorialHandPointerTest, FadesInAndOutOverTheTimesThatItsAssetSays) {
     SpawnHand(R"({"_fadeInDuration": 1, "_fadeOutDuration": 0.5})");
     const CanvasGroup& group = *overlay->Find("HandPointer")->Get<CanvasGroup>();
