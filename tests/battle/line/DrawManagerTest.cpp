@@ -30,20 +30,24 @@ protected:
 
     void Lift() { Finger(Up, {}); }
 
-    /// A duel whose drawing follows `drawing`, merged into the scene's draw manager.
-    void StartDuelDrawing(std::string_view drawing) {
-        const std::string name = fmt::format("Drawing{}", ++_drawings);
+    /// A duel whose scene holds these children too, or changes its own by them.
+    void StartDuelWith(std::string_view children) {
+        const std::string name = fmt::format("Variant{}", ++_variants);
         WriteAsset("scenes/" + name + ".json",
-                   fmt::format(R"({{"extends": "scenes/Duel", "children": {{"MLClassifier": null,
-                                   "Drawing": {{"components": {{"DrawManager": {}}}}}}}}})",
-                               drawing));
+                   fmt::format(R"({{"extends": "scenes/Duel", "children": {{"MLClassifier": null, {}}}}})", children));
         Scenes::Current().LoadNow(name);
         Enemy<EnemyAI>().SetEnabled(false);
         RunSeconds(0.25f);
     }
 
-    int _drawings = 0;
+    /// A duel whose drawing follows `drawing`, merged into the scene's draw manager.
+    void StartDuelDrawing(std::string_view drawing) {
+        StartDuelWith(fmt::format(R"("Drawing": {{"components": {{"DrawManager": {}}}}})", drawing));
+    }
+
     int Attacks() const { return CountLogged("[LineFollower] Pattern:"); }
+
+    int _variants = 0;
 };
 
 TEST_F(DrawManagerTest, AStrokeMovesToTheNearestLimbAndStaysAboveTheGround) {
@@ -127,12 +131,8 @@ TEST_F(DrawManagerTest, ItsAssetMayLetAStrokeBeginOnTheMoveOrSoonAfterTheLast) {
 }
 
 TEST_F(DrawManagerTest, AFollowerWhoseAssetNamesARecorderHandsItEachStroke) {
-    WriteAsset("scenes/Recording.json", R"({"extends": "scenes/Duel", "children": {"MLClassifier": null,
-        "Recorder": {"components": {"GestureRecorder": {}}},
-        "Player": {"components": {"LineFollower": {"_gestureRecorder": "Recorder"}}}}})");
-    Scenes::Current().LoadNow("Recording");
-    Enemy<EnemyAI>().SetEnabled(false);
-    RunSeconds(0.25f);
+    StartDuelWith(R"("Recorder": {"components": {"GestureRecorder": {}}},
+                     "Player": {"components": {"LineFollower": {"_gestureRecorder": "Recorder"}}})");
     Draw({-1, 1.3f, 0}, -RIGHT * 2.0f);
     Lift();
     World::Current().FindFirst<GestureRecorder>()->SaveSession();
