@@ -65,14 +65,20 @@ TEST_F(TutorialManagerTest, NamesTheFirstThingWrongWithAStroke) {
     EXPECT_EQ(Feedback(), "Great!");
 }
 
-TEST_F(TutorialManagerTest, ALessonWithNoMarkForTheDummyLeavesItWhereItStands) {
-    overlay = &Spawn(fmt::format(R"({{"extends": "tutorial/Tutorial", "components": {{"TutorialManager": {{
-        "_steps": [{}], "_enemySpawnPoint": null}}}}}})",
-                                 Step()));
-    const Vec3 stands = Enemy().Position();
-    Lesson().BeginTutorial(&Player<LineFollower>(), &Player<Health>(), &Enemy<Health>(), &Enemy<EnemyAI>());
-    RunFrames(2);
-    EXPECT_EQ(Enemy().Position(), stands);
+TEST_F(TutorialManagerTest, ALessonWithNoMarkForAFighterLeavesItWhereItStands) {
+    for (const std::string_view mark : {"_enemySpawnPoint", "_playerSpawnPoint"}) {
+        SCOPED_TRACE(mark);
+        StartDuel(-2.5f, 2.5f);
+        const bool dummy = mark == "_enemySpawnPoint";
+        const Vec3 stands = (dummy ? Enemy() : Player()).Position();
+        overlay = &Spawn(fmt::format(R"({{"extends": "tutorial/Tutorial", "components": {{"TutorialManager": {{
+            "_steps": [{}], "{}": null}}}}}})",
+                                     Step(), mark));
+        Lesson().BeginTutorial(&Player<LineFollower>(), &Player<Health>(), &Enemy<Health>(), &Enemy<EnemyAI>());
+        RunFrames(2);
+        EXPECT_EQ((dummy ? Enemy() : Player()).Position(), stands);
+        EXPECT_NEAR((dummy ? Player() : Enemy()).Position().x, dummy ? -1.6f : 1.6f, 0.01f) << "the other is placed";
+    }
 }
 
 TEST_F(TutorialManagerTest, AStepThatWantsAHitFailsAMissAndForgetsAnEarlierHit) {
