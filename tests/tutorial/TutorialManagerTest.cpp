@@ -5,6 +5,8 @@
 
 #include "battle/enemy/CombatantSpacing.h"
 #include "battle/line/AnchorPoint.h"
+#include "battle/line/HumanoidAnchorProvider.h"
+#include "engine/graphics/LineRenderer.h"
 #include "support/FakeAudioOutput.h"
 #include "tutorial/LessonFixture.h"
 
@@ -78,6 +80,22 @@ TEST_F(TutorialManagerTest, ALessonWithNoMarkForAFighterLeavesItWhereItStands) {
         RunFrames(2);
         EXPECT_EQ((dummy ? Enemy() : Player()).Position(), stands);
         EXPECT_NEAR((dummy ? Player() : Enemy()).Position().x, dummy ? -1.6f : 1.6f, 0.01f) << "the other is placed";
+    }
+}
+
+TEST_F(TutorialManagerTest, EachStepsHandDrawsFromTheLimbThatTheStepShowsOrElseFromTheOneItWants) {
+    Begin({Step(), Step(R"("VisualizationAnchor": "RightFoot")")});
+    for (const std::string_view limb : {LEFT_HAND, RIGHT_FOOT}) {
+        SCOPED_TRACE(limb);
+        ASSERT_TRUE(RunUntil([] { return !Lines().empty(); }, 1)) << "the hand shows the step's stroke";
+        const Vec3 start = Lines().at(0)->Renderer()->Positions().front();
+        const auto away = [&](std::string_view anchor) {
+            return glm::distance(start, *Player<HumanoidAnchorProvider>().FindAnchor(anchor));
+        };
+        EXPECT_EQ(std::ranges::min({LEFT_HAND, RIGHT_HAND, LEFT_FOOT, RIGHT_FOOT}, {}, away), limb);
+        Launch(Player(), LEFT_HAND, {FORWARD_SHORT});
+        ASSERT_TRUE(RunUntil([] { return Lines().empty(); }, 1));
+        RunSeconds(0.6f);
     }
 }
 
