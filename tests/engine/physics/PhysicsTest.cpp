@@ -111,7 +111,9 @@ TEST_F(PhysicsTest, TriggersTellBothSidesOfEachEntryInAStableOrder) {
 TEST_F(PhysicsTest, FlatShapesAndWeightlessBodiesAreRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("CapsuleCollider": {"radius": 0})", "radius"},
+        {R"("BoxCollider": {"size": [0, 1, 1]})", "size"},
         {R"("BoxCollider": {"size": [1, 0, 1]})", "size"},
+        {R"("BoxCollider": {"size": [1, 1, 0]})", "size"},
         {R"("BoxCollider": {}, "RigidBody": {"mass": 0})", "mass: must be positive"},
     };
     for (const auto& [component, complaint] : cases) {
