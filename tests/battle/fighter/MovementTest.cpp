@@ -105,6 +105,13 @@ TEST_F(MovementTest, ACrowdedEnemyStepsBackAsFarAsItsBoundsAllowAndThenStandsSti
     }
 }
 
+TEST_F(MovementTest, ACrowdedEnemyStepsBackInTheStateThatItsAssetNames) {
+    StartDuel(0, 3, "{}", R"({"CombatantSpacing": {"_stepBackStateName": "DummyTaunt", "_blendTime": 0.2}})");
+    Enemy().SetPosition(RIGHT * 0.5f);
+    RunFrames(2);
+    EXPECT_EQ(Enemy<Animator>().StateName(), "DummyTaunt");
+}
+
 TEST_F(MovementTest, EnemiesOnOneSideQueueUpAndThoseOnTheOtherDoNotCount) {
     StartDuel(0, 3);
     std::vector<SceneObject*> group;
