@@ -154,6 +154,12 @@ TEST_F(LevelManagerTest, TheGizmosShowWhereEachSpawnPointIsAndWhichWayItFaces) {
         EXPECT_TRUE(std::ranges::any_of(gizmos.Segments(), [&](const Gizmos::Segment& segment) {
             return segment.from == at && glm::distance(segment.to, at + point->Forward() * 0.5f) < 1e-4f;
         })) << point->Name();
+        const auto onTheBall = [&](Vec3 end) { return std::abs(glm::distance(end, at) - 0.2f) < 1e-4f; };
+        EXPECT_GE(std::ranges::count_if(
+                      gizmos.Segments(),
+                      [&](const auto& segment) { return onTheBall(segment.from) && onTheBall(segment.to); }),
+                  8)
+            << point->Name() << " has a ball round it";
     }
 }
 
