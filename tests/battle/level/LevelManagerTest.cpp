@@ -9,6 +9,7 @@
 #include "battle/line/LineFollower.h"
 #include "battle/line/LinePath.h"
 #include "engine/core/Gizmos.h"
+#include "engine/core/PreferenceStore.h"
 #include "monetization/MonetizationPreferences.h"
 #include "progression/CharacterRoster.h"
 
@@ -197,6 +198,9 @@ TEST_F(LevelManagerTest, ALevelsOwnBoundsHoldItsFightersInPlaceOfTheirOwn) {
 TEST_F(LevelManagerTest, ProgressIsSavedAndWrapsWithOneReplay) {
     Open();
     Advance();
+    const PreferenceStore disk(DataFolder());
+    EXPECT_EQ(std::pair(disk.GetInt(LevelManager::PREF_WORLD), disk.GetInt(LevelManager::PREF_LEVEL)), std::pair(0, 1))
+        << "a kill now would find the next level written";
     Open();
     EXPECT_EQ(Place(), std::pair(0, 1));
     for (const auto& expected : {std::pair{1, 0}, {0, 0}, {0, 0}, {0, 1}}) {
