@@ -314,6 +314,24 @@ TEST_F(LevelManagerTest, ATornDownLevelLeavesNoKnockOutForTheNextToWaitFor) {
     EXPECT_EQ(TakeTrace(), "wave0 started wave1 ");
 }
 
+TEST_F(LevelManagerTest, GoingBackToTheMenuSetsTheSameLevelUpAgainUnseen) {
+    OpenAt(0, 1);
+    BeginFight();
+    const Handle<Health> foe = levels->FirstEnemyHealth();
+    KnockOutEnemy();
+    Kill(levels->PlayerHealth());
+    TakeTrace();
+    levels->ReturnToMainMenu();
+    RunFrames(2);
+    EXPECT_FALSE(foe) << "the fight's fighters are gone";
+    EXPECT_EQ(Place(), std::pair(0, 1));
+    ASSERT_TRUE(levels->FirstEnemyHealth() && levels->PlayerHealth());
+    EXPECT_FALSE(levels->FirstEnemyHealth()->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(levels->PlayerHealth()->IsDead() || levels->PlayerHealth()->Object().IsActiveInHierarchy());
+    RunSeconds(6);
+    EXPECT_EQ(TakeTrace(), "") << "the fight that was left neither ends nor goes on";
+}
+
 TEST_F(LevelManagerTest, TheTrainingRoomRevivesItsDeadButNotThoseOfTheNextLevel) {
     Open();
     levels->EnterTrainingRoom();
