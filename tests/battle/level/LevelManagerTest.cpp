@@ -165,34 +165,36 @@ TEST_F(LevelManagerTest, TheGizmosShowWhereEachSpawnPointIsAndWhichWayItFaces) {
 }
 
 TEST_F(LevelManagerTest, ALevelsOwnBoundsHoldItsFightersInPlaceOfTheirOwn) {
+    const std::string foe = R"({"EnemyPrefab": "fighters/Enemy", "SpawnPointName": "Near",
+                                "DifficultyOverride": {"Aggression": 0}})";
     WriteAsset("scenes/Fenced.json", R"({"extends": "scenes/Campaign", "patch": {"Levels": {"components": {
         "LevelManager": {"_worlds": [{"Levels": [{"OverrideMovementBounds": true,
             "PlayerMovementBounds": {"MinX": -1.5, "MaxX": 1.5, "MaxY": 2},
             "EnemyMovementBounds": {"MinX": -2.5, "MaxX": 3, "MaxY": 1.5},
-            "Enemies": [{"EnemyPrefab": "fighters/Enemy", "SpawnPointName": "Near",
-                         "DifficultyOverride": {"Aggression": 0}}]}]}]}}}}})");
+            "Mode": "Waves", "Waves": [{"Enemies": [)" +
+                                         foe + R"(]}, {"Enemies": [)" + foe + "]}]}]}]}}}}}");
     Open("Fenced");
     BeginFight();
     // Each stroke reaches far beyond the level's corner, and well within the fighter's own bounds of 4 and 6.
-    const struct {
-        Handle<Health> fighter;
-        Vec3 stroke, corner;
-    } cases[] = {{levels->PlayerHealth(), {-3.5f, 4, 0}, {-1.5f, 2, 0}},
-                 {levels->FirstEnemyHealth(), {3.5f, 4, 0}, {3, 1.5f, 0}}};
-    for (const auto& [fighter, stroke, corner] : cases) {
+    const auto farthest = [this](Handle<Health> fighter, Vec3 stroke) {
         SceneObject& body = fighter->Object();
         const std::vector<Vec3> points{Vec3(0), stroke};
         body.Get<LineFollower>()->Begin(std::make_unique<LinePath>(points), points, RIGHT_HAND, body.Position());
-        Vec3 farthest = body.Position();
+        Vec3 reached = body.Position();
         for (int frame = 0; frame < 60; ++frame) {
             RunFrames(1);
-            farthest = {
-                stroke.x < 0 ? std::min(farthest.x, body.Position().x) : std::max(farthest.x, body.Position().x),
-                std::max(farthest.y, body.Position().y), 0};
+            reached = {stroke.x < 0 ? std::min(reached.x, body.Position().x) : std::max(reached.x, body.Position().x),
+                       std::max(reached.y, body.Position().y), 0};
         }
-        EXPECT_LT(glm::distance(farthest, corner), 0.01f)
-            << body.Name() << " went as far as " << farthest.x << ", " << farthest.y;
-    }
+        return reached;
+    };
+    EXPECT_LT(glm::distance(farthest(levels->PlayerHealth(), {-3.5f, 4, 0}), Vec3(-1.5f, 2, 0)), 0.01f);
+    EXPECT_LT(glm::distance(farthest(levels->FirstEnemyHealth(), {3.5f, 4, 0}), Vec3(3, 1.5f, 0)), 0.01f);
+    KnockOutEnemy();
+    RunSeconds(2.1f);
+    ASSERT_TRUE(levels->FirstEnemyHealth());
+    EXPECT_LT(glm::distance(farthest(levels->FirstEnemyHealth(), {3.5f, 4, 0}), Vec3(3, 1.5f, 0)), 0.01f)
+        << "a later wave's foe is held as well";
 }
 
 TEST_F(LevelManagerTest, ProgressIsSavedAndWrapsWithOneReplay) {
