@@ -243,6 +243,18 @@ TEST_F(LevelCompletePanelTest, DecliningTheFifthLevelsOfferGrantsNothingAndMoves
     EXPECT_NE(Progress().CurrentConfig(), offer);
 }
 
+TEST_F(LevelCompletePanelTest, AnOfferWhosePanelShowsNoNameOrPictureStillOffersItsHero) {
+    WriteAsset("scenes/Plain.json", R"({"extends": "scenes/Gameplay", "patch": {"HeroUnlock": {"components": {
+        "HeroUnlockPanel": {"_heroNameText": null, "_heroImage": null}}}}})");
+    Prefs().SetInt(RewardProgressService::PROGRESS_KEY, 4);
+    Open("Plain");
+    StartFight();
+    WinFight();
+    AwaitShown("HeroUnlock");
+    Tap("NoThanksButton");
+    EXPECT_TRUE(CanPress("LevelComplete/NextButton"));
+}
+
 TEST_F(LevelCompletePanelTest, AnOfferLeftOpenComesBackAtOnceAndCanBeClaimed) {
     StartAds();
     WinALevel(5);
