@@ -91,6 +91,13 @@ TEST_F(PreferenceStoreTest, IsWrittenAtTheEndOfAFrameThatSavedAndOnGoingToTheBac
     Prefs().SetInt("Coins", 4);
     RunFrames(1);
     EXPECT_EQ(CoinsOnDisk(), 3) << "a save with nothing to write is over at the end of its frame";
+
+    Prefs().Save();
+    RunFrames(1);
+    Prefs().DeleteKey("Coins");
+    Prefs().Save();
+    RunFrames(1);
+    EXPECT_EQ(CoinsOnDisk(), -1) << "a key deleted and saved is gone from the file too";
 }
 
 TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
