@@ -226,6 +226,9 @@ TEST_F(EnemyAITest, FollowsThePlayerItIsGivenWhileTheOldOneStillExists) {
 TEST_F(EnemyAITest, ReportsWhatItsTemplateLacksOrGetsWrong) {
     StartDuel(-1.6f, 1.6f, "{}", R"({"EnemyAI": {"_difficulty": null, "_linePrefab": null}})");
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"[EnemyAI] No DifficultySettings assigned!"});
+    Enemy<Health>().TakeDamage(1);
+    RunFrames(1);
+    EXPECT_LT(Enemy<Health>().CurrentHealth(), Enemy<Health>().MaxHealth()) << "and it still takes blows";
 
     Enemy<EnemyAI>().SetDifficulty(difficulty);
     Enemy<EnemyAI>().SetEnabled(true);
