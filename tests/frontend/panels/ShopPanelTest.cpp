@@ -200,6 +200,12 @@ TEST_F(ShopPanelTest, ACardTappedPunchesAsFarAndAsLongAsItsAssetSays) {
     EXPECT_GT(farthest, 0.3f);
     RunSeconds(0.2f);
     EXPECT_NEAR(card.LocalScale().x, 1, 1e-4f) << "back at rest after its 0.4 s";
+
+    card.Get<FighterIconSlot>()->PlayClickAnimation();
+    RunFrames(3);
+    card.Get<FighterIconSlot>()->PlayClickAnimation();
+    RunSeconds(0.6f);
+    EXPECT_NEAR(card.LocalScale().x, 1, 1e-4f) << "a tap in the middle of a punch punches again from rest";
 }
 
 TEST_F(ShopPanelTest, ATappedCardPunchesAndShowsItsFighter) {
