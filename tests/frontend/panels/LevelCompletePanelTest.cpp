@@ -96,6 +96,17 @@ TEST_F(LevelCompletePanelTest, TheBaseCoinsArePaidAsItShowsAndNextWaitsForTheFil
     EXPECT_EQ(Levels().CurrentLevelIndex(), 1);
 }
 
+TEST_F(LevelCompletePanelTest, WithoutALevelManagerItPaysFiveHundred) {
+    Open();
+    Levels().Object().Destroy();
+    RunFrames(1);
+    const int before = Coins();
+    UINavigator::Instance()->ShowPanel(UIPanelID::LevelComplete);
+    RunFrames(1);
+    EXPECT_EQ(TextAt("CoinRewardText"), "+500");
+    EXPECT_EQ(Coins(), before + 500);
+}
+
 TEST_F(LevelCompletePanelTest, TheBarFillsAfterTheDelayAndForTheTimeThatItsAssetSays) {
     WriteAsset("scenes/SlowFill.json", R"({"extends": "scenes/Gameplay", "patch": {"LevelComplete": {"components": {
         "LevelCompletePanel": {"_fillAnimDelay": 1, "_fillAnimDuration": 2}}}}})");
