@@ -51,5 +51,15 @@ TEST_F(DailyRewardPanelTest, ACardBeyondTheWeekIsLeftAsItsAssetMadeIt) {
     EXPECT_TRUE(At("Day8/Claimed").Get<Image>()->IsEnabled());
 }
 
+TEST_F(DailyRewardPanelTest, APanelWhoseAssetGivesNoDaysLeavesItsCardsAsTheyWereMade) {
+    WriteAsset("scenes/NoDays.json", R"({"extends": "scenes/Gameplay", "patch": {
+        "DailyReward": {"components": {"DailyRewardPanel": {"_definition": null}}}}})");
+    Open("NoDays");
+    const std::string made = Cards();
+    Tap("DailyRewardButton");
+    EXPECT_TRUE(IsShown("DailyReward"));
+    EXPECT_EQ(Cards(), made);
+}
+
 }  // namespace
 }  // namespace vantor
