@@ -6,6 +6,7 @@
 #include "battle/enemy/CombatantSpacing.h"
 #include "battle/line/AnchorPoint.h"
 #include "battle/line/HumanoidAnchorProvider.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/graphics/LineRenderer.h"
 #include "support/FakeAudioOutput.h"
 #include "tutorial/LessonFixture.h"
@@ -163,6 +164,7 @@ TEST_F(TutorialManagerTest, CompletionIsStoredAtOnceAndHandsOverAfterTheBanner) 
     RunSeconds(0.2f);
     EXPECT_THAT(speakers.TakeOneShots(), testing::Contains("purchase")) << "and so is the lesson";
     EXPECT_FALSE(TutorialManager::IsTutorialActive() || TutorialManager::ShouldShowTutorial());
+    EXPECT_EQ(PreferenceStore(DataFolder()).GetInt(TutorialState::TUTORIAL_DONE_KEY), 1) << "as a kill would find it";
     EXPECT_TRUE(IsShown("Congratulations"));
     EXPECT_FALSE(IsShown("SkipButton"));
     EXPECT_FALSE(Player<Health>().GodMode);
@@ -178,6 +180,8 @@ TEST_F(TutorialManagerTest, CompletionIsStoredAtOnceAndHandsOverAfterTheBanner) 
     RestartApp();
     EXPECT_FALSE(TutorialManager::ShouldShowTutorial());
     TutorialManager::ResetTutorialFlag();
+    RunFrames(1);
+    EXPECT_EQ(PreferenceStore(DataFolder()).GetInt(TutorialState::TUTORIAL_DONE_KEY), 0) << "as a kill would find it";
     RestartApp();
     EXPECT_TRUE(TutorialManager::ShouldShowTutorial());
 }
