@@ -48,6 +48,15 @@ TEST_F(TutorialHandPointerTest, DrawsInRealTimeAndEachTimeFromWhereTheLimbIs) {
     }
 }
 
+TEST_F(TutorialHandPointerTest, WithoutAHandItStillDrawsTheStroke) {
+    SpawnHand(R"({"_handIcon": null})");
+    hand->SetAnchorProvider(&Player<HumanoidAnchorProvider>());
+    hand->Play(&recording, std::string(LEFT_FOOT));
+    ASSERT_TRUE(RunUntil([] { return !Lines().empty(); }, 1));
+    RunSeconds(0.5f);
+    EXPECT_GT(glm::distance(Ghost().front(), Ghost().back()), 0.3f);
+}
+
 TEST_F(TutorialHandPointerTest, LeavesNoGhostLineBehindWhenRestartedOrHidden) {
     SpawnHand();
     hand->SetAnchorProvider(&Player<HumanoidAnchorProvider>());
