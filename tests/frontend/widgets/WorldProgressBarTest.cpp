@@ -84,8 +84,8 @@ TEST_F(WorldProgressBarTest, AWorldThatTheRegistryLacksIsWarnedAbout) {
 TEST_F(WorldProgressBarTest, IsBlankWithoutWorlds) {
     Refresh("", 0, 0);
     EXPECT_TRUE(Dots().empty());
-    EXPECT_EQ(TextAt("MainMenu/CurrentWorldName"), "");
-    EXPECT_FALSE(ShowsIcon("CurrentWorldIcon"));
+    EXPECT_EQ(TextAt("MainMenu/CurrentWorldName") + TextAt("MainMenu/NextWorldName"), "");
+    EXPECT_FALSE(ShowsIcon("CurrentWorldIcon") || ShowsIcon("NextWorldIcon"));
 }
 
 TEST_F(WorldProgressBarTest, ASceneWithoutWorldsLeavesTheBarAsItWas) {
