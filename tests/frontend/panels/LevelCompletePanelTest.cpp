@@ -226,6 +226,10 @@ TEST_F(LevelCompletePanelTest, AClaimAsTheWheelAppearsPaysTheMultiplierUnderTheN
     WatchAd();
     EXPECT_EQ(Coins(), 2 * reward);
     EXPECT_TRUE(IsShown("ClaimEffect")) << "the claim throws no coins";
+    RunSeconds(1.4f);
+    EXPECT_TRUE(IsShown("LevelComplete"));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(IsShown("LevelComplete")) << "a second and a half after the claim it goes on by itself";
 }
 
 TEST_F(LevelCompletePanelTest, AnAdvertisementClosedEarlyLeavesTheBaseCoins) {
