@@ -99,6 +99,18 @@ TEST_F(LineFollowerTest, AnAttackInPlaceCompletesAtOnceAndMovesByRootMotion) {
     EXPECT_TRUE(StandsReady(Player()));
 }
 
+TEST_F(LineFollowerTest, AnAttackInPlaceBegunOnTheWayEndsTheRun) {
+    StartDuel(0, 5);
+    Launch(Player(), RIGHT_HAND, {RIGHT * 3.0f});
+    RunFrames(5);
+    ASSERT_TRUE(Player<LineFollower>().IsAttacking());
+    Launch(Player(), RIGHT_HAND, {-UP});
+    EXPECT_FALSE(Player<LineFollower>().IsAttacking());
+    const float stoppedAt = Player().Position().x;
+    RunFrames(5);
+    EXPECT_LT(Player().Position().x - stoppedAt, 0.2f) << "the new stroke's path carries it no further";
+}
+
 TEST_F(LineFollowerTest, AClipThatOutlastsItsRunCarriesTheFighterOnByRootMotion) {
     constexpr auto ROUNDHOUSE = R"({{"LineFollower": {{"_attacks": {{"extends": "fighters/Attacks",
         "_patternMappings": [],
