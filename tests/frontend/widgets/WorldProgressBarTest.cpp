@@ -68,7 +68,9 @@ TEST_F(WorldProgressBarTest, AMarkerWithNoPictureToShowShowsNone) {
     EXPECT_TRUE(Part(2, "Icon").IsEnabled());
 }
 
-TEST_F(WorldProgressBarTest, TheFirstWorldFollowsTheLast) {
+TEST_F(WorldProgressBarTest, EachWorldIsFollowedByTheNextAndTheLastByTheFirst) {
+    Refresh(std::string(FIRST) + "," + SECOND, 0, 0);
+    EXPECT_EQ(TextAt("MainMenu/NextWorldName"), "Second");
     Refresh(std::string(FIRST) + "," + SECOND, 1, 0);
     EXPECT_EQ(TextAt("MainMenu/CurrentWorldName"), "Second");
     EXPECT_FALSE(ShowsIcon("CurrentWorldIcon"));
