@@ -167,6 +167,14 @@ TEST_F(DrawManagerTest, ALineKeepsItsPointsApartAndBakesIntoACollider) {
     EXPECT_TRUE(line.Object().Get<MeshCollider>()->IsTrigger()) << "it tells what it meets, and pushes nothing";
     EXPECT_TRUE(Physics::CheckSphere({0.6f, 7, 0}, 0.05f, {Layer::Default}));
     EXPECT_FALSE(Physics::CheckSphere({0.6f, 6, 0}, 0.05f, {Layer::Default}));
+
+    Line& shortest = *Spawn(R"({"extends": "lines/PlayerLine"})").Get<Line>();
+    shortest.SetPosition({0, 9, 0});
+    shortest.BakeMeshCollider();
+    EXPECT_FALSE(shortest.Object().Get<MeshCollider>()) << "a point has nothing to bake";
+    shortest.SetPosition({0.5f, 9, 0});
+    shortest.BakeMeshCollider();
+    EXPECT_TRUE(shortest.Object().Get<MeshCollider>()) << "two points have";
 }
 
 }  // namespace
