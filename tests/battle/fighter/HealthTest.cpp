@@ -44,6 +44,9 @@ TEST_F(HealthTest, ReportsWhatIsLeftAndDiesOnce) {
     health.Revive();
     EXPECT_THAT(reports, ElementsAre(35, 60, 1, 0, DIED, 60));
 
+    EXPECT_EQ(Spawn(R"({"components": {"Health": {"_maxHealth": 250}}})").Get<Health>()->CurrentHealth(), 250)
+        << "a fighter starts with all the health that its asset gives it";
+
     // As a health of nought is refused in play, so is it in an asset.
     EXPECT_THAT([&] { Spawn(R"({"components": {"Health": {"_maxHealth": 0}}})"); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("_maxHealth: must be positive")));
