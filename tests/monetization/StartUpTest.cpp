@@ -1,5 +1,6 @@
 #include "engine/assets/Scenes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/Screen.h"
 #include "monetization/support/DummySplashLoading.h"
 #include "monetization/support/MonetizationConstants.h"
@@ -183,6 +184,7 @@ TEST_F(StartUpTest, WaitsBehindThePackagesOwnPrivacyPanelInASceneWithoutInput) {
     }
     EXPECT_THAT(device.toasts, ElementsAre("Logs Enabled"));
     EXPECT_EQ(device.lastToastLength, ToastLength::Short);
+    EXPECT_EQ(PreferenceStore(DataFolder()).GetInt("UseLogs"), 1) << "for the later runs too, as a kill would find it";
 
     Tap("PolicyAccept");
     EXPECT_FALSE(IsShown("PolicyAccept"));
