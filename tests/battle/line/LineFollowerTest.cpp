@@ -87,6 +87,29 @@ TEST_F(LineFollowerTest, ARunLongerThanTheLongestEndsWhereTheLongestDoes) {
     EXPECT_NEAR(Player().Position().x, -2, 0.01f);
 }
 
+TEST_F(LineFollowerTest, AnAttackTableRefusesAStateThatTheClipsLackInAnyOfItsRows) {
+    const std::pair<const char*, const char*> rows[] = {
+        {R"("_patternMappings": [{"PatternName": "Oval", "AnimationStateName": "Jabb"}])",
+         "_patternMappings[0].AnimationStateName"},
+        {R"("_anchorMappings": [{"AnchorName": "Right Hand", "AnimationStateName": "Jabb"}])",
+         "_anchorMappings[0].AnimationStateName"},
+        {R"("_anchorMappings": [{"AnchorName": "Right Hand", "AnimationStateName": "JabRight",
+            "ExtraAnimationStateNames": ["JabLeft", "Jabb"]}])",
+         "_anchorMappings[0].ExtraAnimationStateNames[1]"},
+        {R"("_clipDurations": [{"AnimationStateName": "Jabb", "DurationSeconds": 0.3}])",
+         "_clipDurations[0].AnimationStateName"}};
+    for (const auto& [row, field] : rows) {
+        EXPECT_THAT(
+            [&] {
+                StartDuel(
+                    -1.6f, 1.6f,
+                    fmt::format(R"({{"LineFollower": {{"_attacks": {{"extends": "fighters/Attacks", {}}}}}}})", row));
+            },
+            testing::ThrowsMessage<AssetError>(testing::HasSubstr(std::string(field) + ": ")))
+            << row;
+    }
+}
+
 TEST_F(LineFollowerTest, AnAttackInPlaceCompletesAtOnceAndMovesByRootMotion) {
     StartDuel(0, 5);
     bool completed = false;
