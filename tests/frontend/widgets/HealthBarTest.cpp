@@ -52,6 +52,9 @@ TEST_F(HealthBarTest, OnlyALossJoltsTheBarBackToItsPlaceAndAHiddenOneLeavesItsTr
     bar.SetHealth(80);
     RunFrames(3);
     EXPECT_EQ(_bar->LocalPosition(), rest);
+    bar.SetHealth(80);
+    RunFrames(3);
+    EXPECT_EQ(_bar->LocalPosition(), rest) << "nor does the same health again";
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Fill("Trail"), 0.8f);
 
@@ -60,6 +63,13 @@ TEST_F(HealthBarTest, OnlyALossJoltsTheBarBackToItsPlaceAndAHiddenOneLeavesItsTr
     RunSeconds(2);
     EXPECT_FLOAT_EQ(Fill("Front"), 0.2f);
     EXPECT_FLOAT_EQ(Fill("Trail"), 0.8f);
+}
+
+TEST_F(HealthBarTest, ABarWithoutATrailStillShowsTheHealth) {
+    HealthBar& bar = Spawned(R"("_healthDownImage": null)");
+    bar.SetHealth(50);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Fill("Front"), 0.5f);
 }
 
 }  // namespace
