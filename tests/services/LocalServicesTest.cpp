@@ -71,6 +71,18 @@ TEST_F(LocalServicesTest, AnswersAfterTheLatencyFromItsOwnThreadUnlessToldOtherw
     }
 }
 
+TEST_F(LocalServicesTest, AnSdkStartedOfflineIsReadyOnceTheNetworkComesBack) {
+    LocalServices::Start({}, ServicePace::Lockstep);
+    device.reachable = false;
+    bool ready = false;
+    Service<IMobileAds>().Initialize([&] { ready = true; });
+    RunSeconds(5);
+    EXPECT_FALSE(ready);
+    device.reachable = true;
+    RunSeconds(2);
+    EXPECT_TRUE(ready);
+}
+
 TEST_F(LocalServicesTest, APartialFillRepeatsExactlyAndTheJournalBeginsAnew) {
     Write("services.json", R"({"fill": 0.5})");
     const std::string first = Fills();
