@@ -8,6 +8,7 @@
 #include "battle/effects/SlowMotionController.h"
 #include "battle/fighter/AnimationEventReceiver.h"
 #include "battle/level/CampaignFixture.h"
+#include "battle/line/AnchorPoint.h"
 #include "engine/camera/CameraFollow.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -169,8 +170,19 @@ TEST_F(HitFeedbackTest, AFighterWhoseAssetNamesItsClipsReceiverLightsItsTrails) 
     SceneObject& fighter = Spawn(
         R"({"extends": "fighters/Player", "components": {"LimbTrailController": {"_animEventReceiver": "Model"}}})");
     RunFrames(1);
-    fighter.Find("Model")->Get<AnimationEventReceiver>()->ActivateLimbTrail(1);
-    EXPECT_TRUE(fighter.Find("Left Hand")->GetInChildren<ParticleSystem>()->IsEmitting());
+    const std::string_view limbs[] = {RIGHT_HAND, LEFT_HAND, RIGHT_FOOT, LEFT_FOOT};
+    const auto lit = [&] {
+        std::string which;
+        for (const std::string_view limb : limbs) {
+            which += fighter.Find(limb)->GetInChildren<ParticleSystem>()->IsEmitting() ? '1' : '0';
+        }
+        return which;
+    };
+    EXPECT_EQ(lit(), "0000") << "no trail burns before an attack";
+    for (const std::string which : {"1000", "0100", "0010", "0001"}) {
+        fighter.Find("Model")->Get<AnimationEventReceiver>()->ActivateLimbTrail(static_cast<int>(which.find('1')));
+        EXPECT_EQ(lit(), which);
+    }
 }
 
 TEST_F(HitFeedbackTest, TheCameraDropsTheFarthestOfThreeAndTakesItBackAfterAKill) {
