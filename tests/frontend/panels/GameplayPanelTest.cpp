@@ -77,6 +77,7 @@ TEST_F(GameplayPanelTest, TheVersusScreensAssetSetsWhenTheLevelAndTheHudBegin) {
     RunSeconds(0.5f);
     EXPECT_TRUE(IsShown("Gameplay") && IsShown("VSScreen"));
 }
+
 TEST_F(GameplayPanelTest, ANewPlayersFirstFightIsTheLessonWithAHudOfNoBarsNamesOrWayOut) {
     TutorialState::Reset();
     Open();
