@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/BattleTypes.h"
+#include "battle/fighter/AnimationEventReceiver.h"
 #include "battle/fighter/CombatController.h"
 #include "battle/fighter/Health.h"
 #include "battle/fighter/RagdollBone.h"
@@ -115,6 +116,23 @@ TEST_F(CombatTest, OnlyAMissWhooshesAndAForgottenWindowTimesOut) {
     EXPECT_EQ(fighter.EffectivePriority(), 0);
     EXPECT_TRUE(Logged("hit window timed out after 2s"));
     EXPECT_TRUE(output.oneShots.empty());
+}
+
+TEST_F(CombatTest, AClipOpensTheWindowAndClosesItOrEndsTheAttackWhichClosesItToo) {
+    FakeAudioOutput& output = FakeAudioOutput::Current();
+    auto& fighter = *Spawn(R"({"components": {"Health": {}, "CombatController": {}, "AnimationEventReceiver": {},
+                                              "SFXController": {"extends": "audio/CombatSounds"}}})")
+                         .Get<CombatController>();
+    auto& clip = *fighter.Sibling<AnimationEventReceiver>();
+    for (const char* ending : {"CloseHitWindow", "OnAttackAnimationEnd"}) {
+        SCOPED_TRACE(ending);
+        EXPECT_TRUE(clip.CallAnimationEvent("OpenHitWindow", 2));
+        EXPECT_EQ(fighter.AttackPriority(), 2);
+        EXPECT_TRUE(clip.CallAnimationEvent(ending, 0));
+        EXPECT_EQ(fighter.AttackPriority(), 0);
+        EXPECT_EQ(output.TakeOneShots().size(), 1u) << "a miss whooshes as its window closes";
+    }
+    EXPECT_FALSE(Logged("timed out"));
 }
 
 TEST_F(CombatTest, ALandedBlowSoundsAndBurstsWhereTheFightersMeetAndAFinalOneSoundsForBoth) {
