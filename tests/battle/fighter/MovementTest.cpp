@@ -81,10 +81,11 @@ TEST_F(MovementTest, ThePlayerFacesTheNearestEnemyAndNeverAttacksSideOn) {
     EXPECT_TRUE(StandsReady(Player()));
 }
 
-TEST_F(MovementTest, AFighterStruckBeyondItsOpponentTurnsToItBeforeItLands) {
+TEST_F(MovementTest, AnAttackKeepsItsHeadingPastTheOpponentAndAFighterStruckThereTurnsBeforeItLands) {
     StartDuel();
     Launch(Player(), RIGHT_HAND, {{1.5f, 0.3f, 0}, {5, 0.3f, 0}});
     ASSERT_TRUE(RunUntil([] { return Player().Position().x > 2.4f; }, 1));
+    EXPECT_GT(Player().Forward().x, 0.99f) << "it turned round in the middle of its attack";
     std::optional<float> facingOnLanding;
     Player<GravityFaller>().OnLanded.Subscribe(this, [&](float) { facingOnLanding = Player().Forward().x; });
     Player<Health>().TakeDamage(1);
