@@ -74,10 +74,12 @@ TEST_F(CombatTest, ANewRagdollRootHandsItsBonesToTheFighter) {
     EXPECT_EQ(shin.Owner.Get(), static_cast<ICombatant*>(&fighter));
 }
 
-TEST_F(CombatTest, AWindowLandsOnceAndOnlyOnEnteringTheLiving) {
+TEST_F(CombatTest, AWindowLandsOnceAndOnlyOnEnteringTheLivingAndATriggerThatIsNoBoneIsPassedOver) {
     CombatController& attacker = Fighter(0);
     CombatController& near = Fighter(0.5f);
     CombatController& far = Fighter(5);
+    Spawn(R"({"position": [5, 0, 0], "components": {"RigidBody": {"isKinematic": true},
+                                                    "CapsuleCollider": {"isTrigger": true}}})");  // no bone
     RunFrames(3);
     attacker.BeginAttack(1);
     RunFrames(3);
