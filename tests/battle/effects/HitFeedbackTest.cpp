@@ -139,13 +139,19 @@ TEST_F(HitFeedbackTest, KillsMoveTheCameraAndAllOfItIsTidiedAway) {
     EXPECT_EQ(World::Current().Roots().size(), objects);
 }
 
-TEST_F(HitFeedbackTest, TheTutorialSoftensAKillAndTheSwitchSilencesHaptics) {
+TEST_F(HitFeedbackTest, TheTutorialSoftensAKillAndTheSwitchSilencesHapticsForGood) {
     TutorialState::Reset();
     Hit(true);
     EXPECT_EQ(Time::Scale(), 1);
     HapticsManager::Instance()->SetEnabled(false);
     Hit(true);
     EXPECT_THAT(device.haptics, ElementsAre(HapticPreset::LightImpact));
+
+    Open();
+    levels->BeginCountdown();
+    RunFrames(1);
+    Hit(true);
+    EXPECT_THAT(device.haptics, ElementsAre(HapticPreset::LightImpact)) << "the switch is off in the next run too";
 }
 
 TEST_F(HitFeedbackTest, OneTrailPlaysAtATimeUntilItsClipPutsItOut) {
