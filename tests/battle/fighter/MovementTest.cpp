@@ -139,6 +139,10 @@ TEST_F(MovementTest, SteppingBackCutsNeitherAHitNorAnAttackShort) {
     Launch(Enemy(), RIGHT_HAND, {-UP});
     RunSeconds(0.6f);
     EXPECT_EQ(Enemy<Animator>().StateName(), "HammerFistRight");
+    const float x = Enemy().Position().x;
+    Player().SetPosition(RIGHT * (x - 0.5f));
+    RunFrames(3);
+    EXPECT_EQ(Enemy().Position().x, x) << "it gave way in the middle of its attack";
 }
 
 TEST_F(MovementTest, AnEnemyGivesWayInProportionToTheOverlapEvenBeforeABlow) {
