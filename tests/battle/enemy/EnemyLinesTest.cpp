@@ -125,11 +125,16 @@ TEST_F(EnemyLinesTest, GeneratedShapesEndWhereTheyShouldAndStayAboveTheGround) {
         float playerX;
         Vec3 end;
         float lowest;
+        Vec3 through;  // halfway, or where the shape bends: the bottom of a dip or an oval, a wave's first crest
     } cases[] = {
-        {Horizontal, Forward, 1, {2.381f, 1, 0}, 1}, {Horizontal, Backward, -4, {4, 1, 0}, 1},
-        {Vertical, Up, 3, {0, 3.5f, 0}, 1},          {Vertical, Down, 3, {0, 0.05f, 0}, 0.05f},
-        {Diagonal, Forward, -3, {-3, 3.5f, 0}, 1},   {UpperCut, Up, -10, {-1.2f, 3.5f, 0}, 0.75f},
-        {Oval, Backward, -3, {-3, 1, 0}, 0.05f},     {SineWave, Forward, 4, {4, 1, 0}, 0.4f},
+        {Horizontal, Forward, 1, {2.381f, 1, 0}, 1, {1.25f, 1, 0}},
+        {Horizontal, Backward, -4, {4, 1, 0}, 1, {2, 1, 0}},
+        {Vertical, Up, 3, {0, 3.5f, 0}, 1, {0, 2.25f, 0}},
+        {Vertical, Down, 3, {0, 0.05f, 0}, 0.05f, {0, 0.5f, 0}},
+        {Diagonal, Forward, -3, {-3, 3.5f, 0}, 1, {-1.5f, 2.25f, 0}},
+        {UpperCut, Up, -10, {-1.2f, 3.5f, 0}, 0.75f, {-0.48f, 0.75f, 0}},
+        {Oval, Backward, -3, {-3, 1, 0}, 0.05f, {-1.5f, 0.05f, 0}},
+        {SineWave, Forward, 4, {4, 1, 0}, 0.4f, {0.4f, 1.6f, 0}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);
@@ -138,6 +143,8 @@ TEST_F(EnemyLinesTest, GeneratedShapesEndWhereTheyShouldAndStayAboveTheGround) {
         EXPECT_EQ(points.front(), UP);
         EXPECT_LT(glm::distance(points.back(), test.end), MIN_SPACING);
         EXPECT_NEAR(std::ranges::min(points, {}, [](Vec3 point) { return point.y; }).y, test.lowest, 0.06);
+        EXPECT_TRUE(std::ranges::any_of(points, [&](Vec3 point) { return glm::distance(point, test.through) < 0.15f; }))
+            << "it misses the point that its shape passes through";
     }
     EXPECT_EQ(generator.Generate(Horizontal, Forward, UP, RIGHT).size(), 11u);
 
