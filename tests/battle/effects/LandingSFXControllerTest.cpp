@@ -11,7 +11,7 @@ namespace {
 
 using LandingSFXControllerTest = EngineTest;
 
-TEST_F(LandingSFXControllerTest, SoundsAfterALongEnoughFallWithTheSoundSwitchedOn) {
+TEST_F(LandingSFXControllerTest, SoundsAfterALongEnoughFallWithTheSoundSwitchedOnAsLoudAsItsAssetSays) {
     struct Case {
         float fallDistance;
         float soundSetting;
@@ -27,6 +27,15 @@ TEST_F(LandingSFXControllerTest, SoundsAfterALongEnoughFallWithTheSoundSwitchedO
         fighter.Get<GravityFaller>()->OnLanded.Raise(fallDistance);
         EXPECT_EQ(output.TakeOneShots().size(), sounds) << fallDistance << " units, switch at " << soundSetting;
     }
+
+    // Its asset may ask for a longer fall and a quieter sound.
+    const SceneObject& quiet = Spawn(R"({"components": {"GravityFaller": {},
+        "LandingSFXController": {"extends": "audio/LandingSounds", "_minFallDistance": 1, "_volume": 0.25}}})");
+    quiet.Get<GravityFaller>()->OnLanded.Raise(0.7f);
+    EXPECT_TRUE(output.TakeOneShots().empty());
+    quiet.Get<GravityFaller>()->OnLanded.Raise(1);
+    EXPECT_EQ(output.TakeOneShots().size(), 1u);
+    EXPECT_EQ(output.lastOneShotVolume, 0.25f);
 }
 
 }  // namespace
