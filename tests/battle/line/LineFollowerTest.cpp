@@ -217,6 +217,9 @@ TEST_F(LineFollowerTest, RefusesLengthsAndSpeedsThatNoRunCanKeepTo) {
     for (const auto& [fields, complaint] : cases) {
         EXPECT_THAT(RefusalOf("LineFollower", fields), testing::HasSubstr(complaint)) << fields;
     }
+    // Every run as long, or as fast, as the next.
+    EXPECT_EQ(RefusalOf("LineFollower", R"("_minPathLength": 2, "_maxPathLength": 2)"), "");
+    EXPECT_EQ(RefusalOf("LineFollower", R"("_minTraversalSpeed": 4, "_maxTraversalSpeed": 4)"), "");
 }
 
 }  // namespace
