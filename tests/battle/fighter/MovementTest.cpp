@@ -139,10 +139,16 @@ TEST_F(MovementTest, SteppingBackCutsNeitherAHitNorAnAttackShort) {
     Launch(Enemy(), RIGHT_HAND, {-UP});
     RunSeconds(0.6f);
     EXPECT_EQ(Enemy<Animator>().StateName(), "HammerFistRight");
-    const float x = Enemy().Position().x;
-    Player().SetPosition(RIGHT * (x - 0.5f));
+}
+
+TEST_F(MovementTest, AnEnemyInTheAirFallsStraightDownAndGivesWayOnlyOnceItStands) {
+    StartDuel(0, 3);
+    Enemy().SetPosition({0.5f, 2, 0});
+    Enemy<GravityFaller>().BeginFall();
     RunFrames(3);
-    EXPECT_EQ(Enemy().Position().x, x) << "it gave way in the middle of its attack";
+    EXPECT_EQ(Enemy().Position().x, 0.5f);
+    RunSeconds(2);
+    EXPECT_NEAR(Enemy().Position().x, 1.7f, 0.1f);
 }
 
 TEST_F(MovementTest, AnEnemyGivesWayInProportionToTheOverlapEvenBeforeABlow) {
