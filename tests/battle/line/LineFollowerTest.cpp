@@ -134,6 +134,14 @@ TEST_F(LineFollowerTest, AnAttackInPlaceBegunOnTheWayEndsTheRun) {
     EXPECT_LT(Player().Position().x - stoppedAt, 0.2f) << "the new stroke's path carries it no further";
 }
 
+TEST_F(LineFollowerTest, AnAttackInPlaceBegunInTheAirComesDownWithTheFighter) {
+    StartDuel(0, 5);
+    Player().SetPosition({0, 2, 0});
+    Launch(Player(), RIGHT_HAND, {-UP});
+    RunSeconds(0.3f);
+    EXPECT_LT(Player().Position().y, 1.5f) << "it hangs in the air through its attack";
+}
+
 TEST_F(LineFollowerTest, AClipThatOutlastsItsRunCarriesTheFighterOnByRootMotion) {
     constexpr auto ROUNDHOUSE = R"({{"LineFollower": {{"_attacks": {{"extends": "fighters/Attacks",
         "_patternMappings": [],
