@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <limits>
 
 #include "battle/fighter/CombatController.h"
@@ -88,6 +90,16 @@ TEST_F(LevelManagerTest, ARevivalThatNamesNoStateGetsThePlayerUpWithoutAnError) 
     levels->RevivePlayer();
     EXPECT_FALSE(levels->PlayerHealth()->IsDead());
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(LevelManagerTest, AChosenFighterWithoutAFigureIsReportedAndTheFightGoesOnWithoutAPlayer) {
+    WriteAsset("scenes/Figureless.json", R"({"extends": "scenes/Campaign", "patch": {"Roster": {"components": {
+        "CharacterRoster": {"_allCharacters": [{"MaxHealth": 300}]}}}}})");
+    Open("Figureless");
+    BeginFight();
+    RunSeconds(1);
+    EXPECT_FALSE(levels->PlayerHealth());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("missing PlayerPrefab")));
 }
 
 TEST_F(LevelManagerTest, AWaveThatArrivesWhileARevivedPlayerWaitsForTheFightWaitsToo) {
