@@ -21,6 +21,8 @@ TEST(LinePathTest, SamplesByArcLengthAcrossRepeatedPoints) {
 
     EXPECT_EQ(LinePath(std::vector<Vec3>{}).GetPositionAtDistance(1), Vec3(0));
     EXPECT_EQ(LinePath(std::vector<Vec3>{UP}).GetPositionAtDistance(1), UP);
+    EXPECT_EQ(LinePath(std::vector<Vec3>{UP}).GetDirectionAtDistance(0), FORWARD);
+    EXPECT_EQ(LinePath(std::vector<Vec3>{UP, UP * 3.0f}).GetDirectionAtDistance(1), UP) << "the shortest path";
 }
 
 TEST(LinePathTest, ATraverserStopsAtTheShorterOfThePathAndItsLength) {
