@@ -162,7 +162,7 @@ TEST_F(PhysicsTest, AMeshColliderIsTheHullOfItsVertices) {
     EXPECT_EQ(gizmos.Segments().size(), 3u);
 }
 
-TEST_F(PhysicsTest, APushedBodyMovesEveryFrameAndComesToRestOnTheFloor) {
+TEST_F(PhysicsTest, APushedBodyMovesEveryFrameComesToRestOnTheFloorAndWakesToTheNextPush) {
     Floor();
     SceneObject& box = Spawn(R"({"position": [0, 3, 0], "components": {
         "BoxCollider": {}, "RigidBody": {"mass": 2, "linearDamping": 0}}})");
@@ -175,6 +175,10 @@ TEST_F(PhysicsTest, APushedBodyMovesEveryFrameAndComesToRestOnTheFloor) {
     }
     RunSeconds(5);
     EXPECT_NEAR(box.Position().y, 0.5, 0.02);
+    const float rested = box.Position().x;
+    box.Get<RigidBody>()->AddImpulse(RIGHT * 6.0f);
+    RunFrames(5);
+    EXPECT_GT(box.Position().x, rested + 0.1f) << "a body at rest wakes to a push";
 
     box.Get<RigidBody>()->SetKinematic(true);
     box.SetPosition(UP * 3.0f);
