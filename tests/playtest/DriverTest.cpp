@@ -175,6 +175,7 @@ TEST(DriverTest, TheCommandLineRefusesAForgottenValueAndASeedOrASizeOutOfRange) 
         {{"--data-dir", "--no-video"}, "--data-dir: '--no-video' is an option, not a value"},
         {{"--scene", "--keep-going"}, "--scene: '--keep-going' is an option, not a value"},
         {{"--assets", "--stills"}, "--assets: '--stills' is an option, not a value"},
+        {{"--assets", "mods", "more"}, "The following argument was not expected: -"},
         {{"--size", "8x8"}, "--size: Value 8 not in range 16 to 8192"},
         {{"--seed", "99999999999999999999"}, "--seed: '99999999999999999999' is not a whole number from 0 to "},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number from 0 to 18446744073709551615"},
