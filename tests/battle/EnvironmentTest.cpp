@@ -51,6 +51,20 @@ TEST_F(EnvironmentTest, ASunlitSurfaceIsWarmUnderTheSunsetAndCoolUnderTheNight) 
     EXPECT_GT(night.b, night.r + 0.1f);
 }
 
+/// What faces the ground takes on the ground's hue: the embers of the ash sky, the snow of the polar one.
+TEST_F(EnvironmentTest, TheShadeFromBelowTakesTheHueOfTheGround) {
+    const RenderSettings& render = RenderSettings::Current();
+    const auto fromBelow = [&](const char* sky) {
+        const SceneEnvironmentSettings settings{.Skybox = &Resources::Load<Material>(sky)};
+        SceneEnvironmentApplier::Apply(&settings);
+        return render.light.fromBelow;
+    };
+    const Vec3 polar = fromBelow("skies/Polar");
+    EXPECT_GT(polar.b, polar.r + 0.02f);
+    const Vec3 ash = fromBelow("skies/Ash");
+    EXPECT_GT(ash.r, ash.b + 0.02f);
+}
+
 TEST_F(EnvironmentTest, HeightFogHandsItsMaterialItsLookAndTheNearPlanesCornersAndAsksForNoIdlePass) {
     Screen::SetSize({200, 100});
     SceneObject& camera = Spawn(R"({"position": [1, 2, 3], "components": {
