@@ -162,6 +162,12 @@ TEST_F(AssetsTest, AHeldSceneWaitsAndThenReplacesAllThatIsNotKept) {
     RunFrames(1);
     EXPECT_TRUE(kept && !passing);
     EXPECT_TRUE(World::Current().Find("Red")->Get<Boxer>()->knewRival);
+
+    const Handle<SceneObject> later = &NewObject();
+    scenes.LoadHeld("Ring");
+    scenes.Load("Ring");
+    RunFrames(12);
+    EXPECT_FALSE(later) << "a load in place of a held one is not held";
 }
 
 // As the asset tool checks each file, whatever kind it is.
