@@ -41,7 +41,7 @@ TEST_F(ScrollRectTest, ADragScrollsWithoutClickingAndGlidesOn) {
     Send(Kind::Up, {150, 100});
     RunSeconds(3);
     EXPECT_GT(Scrolled(), 300);
-    EXPECT_LE(Scrolled(), 800);
+    EXPECT_LT(Scrolled(), 700) << "as far as the drag's own speed carries it, short of the end at 800";
     EXPECT_EQ(clicked, "");
 }
 
