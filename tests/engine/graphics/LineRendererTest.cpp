@@ -51,6 +51,22 @@ TEST(RibbonTest, ItsColourRunsFromTheFirstPointToTheLastAndADotHasTheLast) {
     }
 }
 
+// The band's triangles, not only its corners, reach past both ends, and round a sharp turn.
+TEST(RibbonTest, ItsTrianglesReachHalfItsWidthPastItsEnds) {
+    const std::pair<std::vector<Vec3>, Rect> cases[] = {
+        {{{0, 0, 0}, {2, 0, 0}}, {{-0.1f, -0.1f}, {2.1f, 0.1f}}},
+        {{{0, 0, 0}, {2, 0, 0}, {0, 0.05f, 0}}, {{-0.1f, -0.1f}, {2.1f, 0.15f}}},
+    };
+    Ribbon ribbon;
+    for (const auto& [points, expected] : cases) {
+        ribbon.Build(points, 0.2f, 1, -FORWARD * 10.0f);
+        Bounds drawn;
+        for (const std::uint32_t index : ribbon.Indices()) drawn.Include(ribbon.Vertices()[index].position);
+        EXPECT_LT(glm::distance(Vec2(drawn.min), expected.min), 0.01f) << points.size();
+        EXPECT_LT(glm::distance(Vec2(drawn.max), expected.max), 0.01f) << points.size();
+    }
+}
+
 /// The two ends of each rung across the band of a ribbon built along the points and seen from the front.
 std::vector<std::pair<Vec3, Vec3>> RungsAlong(const std::vector<Vec3>& points) {
     Ribbon ribbon;
