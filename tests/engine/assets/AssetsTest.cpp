@@ -110,6 +110,7 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
          "components.Image.color: must be a colour"},
         {boxer(R"("style": "Light")"), "components.Boxer.style: there is no asset 'Light'"},
         {boxer(R"("style": "Pair")"), "components.Boxer.style: 'Pair' is an asset of another type"},
+        {boxer(R"("style": {"power": 3, "stanse": "High"})"), "components.Boxer.style.stanse: unknown field"},
         {boxer(R"("rival": "Green")"), "components.Boxer.rival: there is no object 'Green'"},
         {boxer(R"("rival": "")"), "components.Boxer.rival: names no object"},
         {boxer(R"("rival": "Referee")"), "components.Boxer.rival: 'Referee' has no component that fits"},
