@@ -71,6 +71,18 @@ TEST_F(ScrollRectTest, AFlickGlidesTheWayOfItsOwnFingerWhateverTheLastOneLeft) {
     EXPECT_LT(Scrolled(), caught - 100);
 }
 
+TEST_F(ScrollRectTest, AFrameThatTakesNoTimeLeavesTheDragAndItsGlideAsTheyWere) {
+    Send(Kind::Down, {150, 250});
+    Pointer::Current().Post({Kind::Move, {150, 200}});
+    RunFrames(1, 0);
+    Send(Kind::Move, {150, 150});
+    Send(Kind::Up, {150, 150});
+    RunFrames(1, 0);
+    RunSeconds(3);
+    EXPECT_GT(Scrolled(), 100);
+    EXPECT_LT(Scrolled(), 800);
+}
+
 TEST_F(ScrollRectTest, ItResistsBeyondAnEndAndSpringsBack) {
     Drag(50, 350, 5);
     EXPECT_LT(Scrolled(), 0);
