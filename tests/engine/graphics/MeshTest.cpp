@@ -426,6 +426,8 @@ TEST_F(MeshTest, FaultsNameTheField) {
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("lacks the slot \"nope\" of the mesh")));
     EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Box", "repeat": {"count": 100}, "scatter": {"count": 200}}})"))
         << "as many copies as are allowed";
+    EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Box", "grid": {"count": [20, 10, 10]}}})"))
+        << "a grid of as many copies as it allows";
     EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Plane", "cells": [128, 128]}})")) << "as many cells";
     EXPECT_NO_THROW(Load(R"("shapes": {"It": {"shape": "Decal", "center": [360, -360], "radii": [180, 180]}})"))
         << "a decal as far round and as wide as allowed";
