@@ -45,5 +45,17 @@ TEST_F(SpriteCacheTest, RasterisingAPictureAtManySizesLeavesNoFileOpen) {
     EXPECT_EQ(openFiles(), before);
 }
 
+// A change of scale clears the atlas and the cache together; a disc asked for after that is laid on the new pages.
+TEST_F(SpriteCacheTest, ADiscAskedForAfterTheAtlasIsClearedIsLaidAgain) {
+    PictureAtlas atlas;
+    SpriteCache cache(atlas);
+    const Picture before = cache.GetDisc(10);
+    cache.Clear();
+    atlas.Clear();
+    atlas.Add(Bitmap::Disc(20));  // where the first disc lay
+    const Picture after = cache.GetDisc(10);
+    EXPECT_NE(after.uv.min, before.uv.min);
+}
+
 }  // namespace
 }  // namespace vantor
