@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "services/GameAnalytics.h"
 #include "support/EngineTest.h"
 #include "support/InterfaceTesting.h"
 
@@ -75,12 +77,18 @@ TEST_F(LocalServicesTest, AnSdkStartedOfflineIsReadyOnceTheNetworkComesBack) {
     LocalServices::Start({}, ServicePace::Lockstep);
     device.reachable = false;
     bool ready = false;
+    std::atomic<int> remoteUpdates = 0;
     Service<IMobileAds>().Initialize([&] { ready = true; });
+    Service<IGameAnalytics>().OnRemoteConfigsUpdated().Subscribe([&] { ++remoteUpdates; });
+    Service<IGameAnalytics>().Initialize();
     RunSeconds(5);
     EXPECT_FALSE(ready);
+    EXPECT_EQ(remoteUpdates, 0);
     device.reachable = true;
     RunSeconds(2);
     EXPECT_TRUE(ready);
+    EXPECT_EQ(remoteUpdates, 1) << "the analytics tell when their remote settings have come";
+    EXPECT_TRUE(Service<IGameAnalytics>().IsRemoteConfigsReady());
 }
 
 TEST_F(LocalServicesTest, APartialFillRepeatsExactlyAndTheJournalBeginsAnew) {
