@@ -67,6 +67,19 @@ TEST(RibbonTest, ItsTrianglesReachHalfItsWidthPastItsEnds) {
     }
 }
 
+// Between its points the band is as wide as the line; only past them does it round off.
+TEST(RibbonTest, ItsBandIsFullWidthFromItsFirstPointToItsLast) {
+    Ribbon ribbon;
+    ribbon.Build(std::vector<Vec3>{{0, 0, 0}, {2, 0, 0}}, 0.2f, 1, -FORWARD * 10.0f);
+    int between = 0;
+    for (const Ribbon::Vertex& vertex : ribbon.Vertices()) {
+        if (vertex.position.x < -0.001f || vertex.position.x > 2.001f) continue;
+        ++between;
+        EXPECT_EQ(vertex.offset.x, 0) << vertex.position.x;
+    }
+    EXPECT_EQ(between, 4) << "a rung across each point";
+}
+
 /// The two ends of each rung across the band of a ribbon built along the points and seen from the front.
 std::vector<std::pair<Vec3, Vec3>> RungsAlong(const std::vector<Vec3>& points) {
     Ribbon ribbon;
