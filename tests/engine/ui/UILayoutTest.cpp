@@ -195,6 +195,7 @@ TEST_F(UILayoutTest, AToastFadesInAndOutAndIsWhollyThereBetween) {
     const auto* run = std::get_if<TextRun>(&list.back().content);
     ASSERT_TRUE(run);
     EXPECT_EQ(run->style.font, Font::Bold);
+    EXPECT_LT(run->style.size, TextStyle().size) << "smaller than the interface's own texts";
     EXPECT_EQ(run->style.outline, 0) << "bare text on its dark backdrop";
     EXPECT_EQ(run->style.shadow, 0);
     EXPECT_GT(run->style.backdrop.a, 0.9f);
