@@ -19,7 +19,10 @@ namespace {
 using testing::ElementsAre;
 
 struct HitFeedbackTest : CampaignFixture {
-    HitFeedbackTest() {
+    HitFeedbackTest() { StartFight(); }
+
+    /// Starts the app anew on what it saved, up to the countdown of the first fight.
+    void StartFight() {
         Open();
         levels->BeginCountdown();
         RunFrames(1);
@@ -147,9 +150,7 @@ TEST_F(HitFeedbackTest, TheTutorialSoftensAKillAndTheSwitchSilencesHapticsForGoo
     Hit(true);
     EXPECT_THAT(device.haptics, ElementsAre(HapticPreset::LightImpact));
 
-    Open();
-    levels->BeginCountdown();
-    RunFrames(1);
+    StartFight();
     Hit(true);
     EXPECT_THAT(device.haptics, ElementsAre(HapticPreset::LightImpact)) << "the switch is off in the next run too";
 }
