@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Guard.h"
 #include "progression/CharacterRoster.h"
@@ -21,6 +24,13 @@ struct RosterTest : EngineTest {
                   "CharacterRoster": {"_allCharacters": [{}, {"Price": 100}, {"Price": 300}]}}})");
         coins = PlayerCurrencyService::Instance();
         roster = CharacterRoster::Instance();
+    }
+
+    // Which fighters carry the selected mark, in the roster's order.
+    std::vector<bool> Marked() const {
+        std::vector<bool> marks;
+        for (const auto* character : roster->All()) marks.push_back(character->IsSelected);
+        return marks;
     }
 
     Handle<PlayerCurrencyService> coins;
@@ -78,8 +88,10 @@ TEST_F(RosterTest, APurchaseSavesTheCoinsAndTheFighterTogether) {
 TEST_F(RosterTest, ChoosingAnOwnedFighterIsSavedInItsFrame) {
     Prefs().SetInt("CharOwned_2", 1);
     Open();
-    for (const int index : {2, 0}) {
+    EXPECT_THAT(Marked(), testing::ElementsAre(true, false, false));
+    for (const auto& [index, marks] : {std::pair{2, std::vector{false, false, true}}, {0, {true, false, false}}}) {
         EXPECT_TRUE(roster->Select(roster->All()[index]));
+        EXPECT_EQ(Marked(), marks);
         RunFrames(1);
         EXPECT_EQ(PreferenceStore(DataFolder()).GetInt("SelectedCharIndex", -1), index);
     }
@@ -96,6 +108,8 @@ TEST_F(RosterTest, AnUnlockIsKeptAndAStraySelectionIsClamped) {
         Prefs().SetInt("SelectedCharIndex", stored);
         Open();
         EXPECT_EQ(roster->SelectedCharacter(), roster->All()[expected]);
+        EXPECT_TRUE(roster->All()[expected]->IsSelected);
+        EXPECT_EQ(std::ranges::count(Marked(), true), 1);
     }
 }
 
