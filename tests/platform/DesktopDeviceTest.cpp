@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/ui/Toasts.h"
+#include "engine/ui/UISystem.h"
 #include "platform/Window.h"
 #include "support/EngineTest.h"
 
@@ -78,6 +81,17 @@ TEST_F(DesktopDeviceTest, OnlyAWatchedGameKeepsTheScreenAwakeAndReachesForTheCon
         SDL_DisableScreenSaver();
         desktop.SetNeverSleep(false);
         EXPECT_EQ(SDL_IsScreenSaverEnabled() == SDL_TRUE, !unattended);
+    }
+}
+
+TEST_F(DesktopDeviceTest, AToastStaysOnTheScreenAsLongAsItWasAskedTo) {
+    DesktopDevice desktop({.unattended = true});
+    for (const auto& [length, stillThere] : {std::pair{ToastLength::Short, false}, {ToastLength::Long, true}}) {
+        desktop.ShowToast("Saved", length);
+        RunSeconds(Toasts::SHORT_SECONDS + 0.5f);
+        EXPECT_EQ(UISystem::Current().Locate("Saved").has_value(), stillThere);
+        RunSeconds(Toasts::LONG_SECONDS);
+        EXPECT_FALSE(UISystem::Current().Locate("Saved"));
     }
 }
 
