@@ -255,6 +255,12 @@ TEST_F(UILayoutTest, AButtonTintsItsFaceWhilePressedUntilLetGoAndShowsItsOwnPict
     EXPECT_EQ(face().color, own);
     EXPECT_EQ(face().sprite, &Resources::Load<Sprite>("art/icons/gift.svg"));
     EXPECT_EQ(Named("Face").Get<Image>()->GetSprite(), coin) << "its own stays for when it is back in use";
+
+    // The shop turns its button back to use and green together, as it goes from the chosen fighter to another.
+    Named("Face").Get<Button>()->SetInteractable(true);
+    Named("Face").Get<Button>()->SetNormalColor(*Color::Parse("#5fd92f"));
+    EXPECT_EQ(face().color, own * *Color::Parse("#5fd92f"));
+    EXPECT_EQ(face().sprite, coin);
 }
 
 TEST_F(UILayoutTest, APressedButtonSinksAndSpringsBackEachTimeAndIsShownAgainUpright) {
