@@ -70,11 +70,15 @@ TEST_F(SplashLoaderTest, NothingLoadsUntilTheNoticeIsAcceptedAndItIsNeverShownAg
     EXPECT_TRUE(RunUntil(IsInGame, 3));
 }
 
-TEST_F(SplashLoaderTest, SetsTheFrameRateThatItsSceneAsksFor) {
+TEST_F(SplashLoaderTest, SetsTheFrameRateAndStaysTheLeastDurationThatItsSceneAsksFor) {
     WriteAsset("scenes/SlowSplash.json", R"({"extends": "scenes/Splash", "patch": {
-        "Splash": {"components": {"SplashLoader": {"targetFrameRate": 30}}}}})");
+        "Splash": {"components": {"SplashLoader": {"targetFrameRate": 30, "_minSplashDuration": 4}}}}})");
     OpenSplash(false, "SlowSplash");
     EXPECT_EQ(engine->TargetFrameRate(), 30);
+    Tap("AcceptButton");
+    RunSeconds(3.5f);
+    EXPECT_FALSE(IsInGame());
+    EXPECT_TRUE(RunUntil(IsInGame, 1));
 }
 
 TEST_F(SplashLoaderTest, AnAcceptanceThatThePackageNeverHadIsAskedForOnceMoreAndThenAdsStartInEveryRun) {
