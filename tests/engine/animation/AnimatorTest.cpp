@@ -235,6 +235,8 @@ TEST_F(AnimatorTest, FaultyAssetsAreRefused) {
         {R"("clip": {"keys": [{"extends": "Stand"}]})", "must end after"},
         {R"("clip": {"keys": [{"extends": "Stand"}, {"time": 1}, {"time": 1}]})", "later than"},
         {R"("clip": {"keys": [{"time": 0}, {"time": 1}]})", "all four limbs"},
+        {R"("clip": {"keys": [{"extends": "Stand", "RightHand": {"at": [0, 0, 0.5], "size": 0}}, {"time": 1}]})",
+         "size: must be positive"},
         {R"("clip": {"extends": "Sink", "events": [{"time": 2, "call": "Late"}]})", "must lie between"},
         {R"("clip": {"extends": "Sink", "events": [{"time": 1, "call": "B"}, {"time": 0, "call": "A"}]})", "order"},
     };
