@@ -7,6 +7,7 @@
 #include "monetization/ads/admob/AdmobViewUnits.h"
 #include "monetization/ads/applovin/ApplovinFullScreenUnits.h"
 #include "monetization/ads/applovin/ApplovinViewUnits.h"
+#include "monetization/ads/components/RepeatingIntersitial.h"
 #include "monetization/ads/components/RewardedAdAdapter.h"
 #include "services/local/overlays/FullScreenTestAd.h"
 #include "support/ServicesTest.h"
@@ -635,8 +636,31 @@ TEST_F(AdsTest, TheTimedInterstitialCountsDownWhilePausedButNotBehindAListedPane
 
     timer.Find("Panel")->SetActive(false);
     ASSERT_TRUE(RunUntil([&] { return IsShown("AD BREAK IN 1s"); }, 10));
+    EXPECT_TRUE(Ads::HasInterstitial()) << "DEBUG";
     RunSeconds(1.1f);
     EXPECT_EQ(CountCalls("Mediation", "Show", {{"placement", "timed"}}), 1);
+}
+
+TEST_F(AdsTest, TheTimedInterstitialWaitsAfreshWhenStartedAgainAndStopsWhenSwitchedOff) {
+    LaunchPastTheGates();
+    SceneObject& timer = Spawn(R"({"components": {"Canvas": {}, "RepeatingIntersitial":
+        {"placement": "timed", "AdCounter": "Counter", "AdCounterText": "Counter"}},
+        "children": {"Counter": {"components": {"Text": {}}}}})");
+    auto* repeating = timer.Get<RepeatingIntersitial>();
+    EXPECT_EQ(RepeatingIntersitial::Instance().Get(), repeating);
+    RunSeconds(4);
+    repeating->StartShowingAd(true);
+    RunSeconds(3);
+    EXPECT_FALSE(IsShown("Counter")) << "the wait began again";
+    ASSERT_TRUE(RunUntil([&] { return IsShown("AD BREAK IN 1s"); }, 7));
+    RunSeconds(1.1f);
+    EXPECT_EQ(CountCalls("Mediation", "Show", {{"placement", "timed"}}), 1);
+    WatchAndCloseAd();
+
+    repeating->SetEnabled(false);
+    RunSeconds(30);
+    EXPECT_FALSE(IsShown("Counter"));
+    EXPECT_EQ(CountShows(), 1);
 }
 
 TEST_F(AdsTest, TheRewardedAdapterPaysItsListenersWhileItLives) {
