@@ -70,6 +70,20 @@ TEST_F(UIPainterTest, ASlicedSpriteKeepsItsBordersWhenPartlyFilled) {
     EXPECT_EQ(PixelAt(135, 244), BLANK);
 }
 
+TEST_F(UIPainterTest, ASlicedSpriteSmallerThanItsBordersNarrowsThemToItsBox) {
+    Paint(R"({"Dot": {"components": {"Rect": {"size": [40, 40]}, "Image": {"sprite": "frame.svg"}}}})");
+    // Its borders take half of the box each, so the picture keeps its pattern: a frame round its middle's edge.
+    EXPECT_EQ(BoundsOf(RED).min, Vec2(130, 235));
+    EXPECT_EQ(BoundsOf(RED).max, Vec2(140, 245));
+    for (const auto& corner : {glm::ivec2{130, 235}, {139, 235}, {130, 244}, {139, 244}}) {
+        EXPECT_EQ(PixelAt(corner.x, corner.y), RED) << corner.x << ", " << corner.y;
+    }
+    for (const auto& middle : {glm::ivec2{134, 239}, {135, 240}}) {
+        const glm::ivec3 pixel = PixelAt(middle.x, middle.y);
+        EXPECT_GT(pixel.b, pixel.r) << "the middle is blue at " << middle.x << ", " << middle.y;
+    }
+}
+
 // A picture too large to share a page of the atlas gets a texture of its own, and shows as well as a small one.
 TEST_F(UIPainterTest, APictureThatFillsTheScreenShows) {
     WriteAsset("wall.svg", R"(<svg width="90" height="160"><rect width="90" height="160" fill="#f00"/></svg>)");
