@@ -397,6 +397,8 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "band": [0.5, 0.5])", "It.band: must be a rising pair"},
         {R"("shape": "Extrude", "outline": [[0, 0], [1, 1]], "depth": 1)", "It.outline: needs at least 3 points"},
         {R"("shape": "Rock", "patchSize": 0)", "It.patchSize: must be positive"},
+        {R"("shape": "Plane", "cells": [0, 4])", "It.cells: must be between 1 and 128"},
+        {R"("shape": "Plane", "cells": [4, 129])", "It.cells: must be between 1 and 128"},
         {R"("shape": "Capsule", "to": [0, 0, 0])", "It.to"},
         {R"("shape": "Cylinder", "endRadius": -0.1)", "It.endRadius"},
         {R"("shape": "Cylinder", "sides": 2)", "It.sides: must be at least 3"},
