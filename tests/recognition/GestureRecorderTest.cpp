@@ -34,6 +34,10 @@ TEST_F(GestureRecorderTest, SavesTheLabelledStrokesOnQuitting) {
     EXPECT_EQ(saved[1].label, "Oval");
     EXPECT_EQ(saved[1].points, CircleStroke(8, 45));
     EXPECT_EQ(CountLogged("[GestureRecorder] Saved"), 1);
+
+    const std::string text = ReadFile(folder / "session_20260314_120000.json").value();
+    EXPECT_NE(text.find("0.1,"), std::string::npos);
+    EXPECT_EQ(text.find("0.1000000"), std::string::npos) << "each number as short as the float that it holds";
 }
 
 TEST_F(GestureRecorderTest, WritesNoFileWithoutStrokes) {
