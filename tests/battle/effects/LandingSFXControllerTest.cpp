@@ -1,7 +1,12 @@
 #include "battle/effects/LandingSFXController.h"
 
+#include <gmock/gmock.h>
+
+#include <vector>
+
 #include "battle/BattleTypes.h"
 #include "battle/fighter/GravityFaller.h"
+#include "engine/core/World.h"
 #include "sound/SoundSettings.h"
 #include "support/EngineTest.h"
 #include "support/FakeAudioOutput.h"
@@ -36,6 +41,34 @@ TEST_F(LandingSFXControllerTest, SoundsAfterALongEnoughFallWithTheSoundSwitchedO
     quiet.Get<GravityFaller>()->OnLanded.Raise(1);
     EXPECT_EQ(output.TakeOneShots().size(), 1u);
     EXPECT_EQ(output.lastOneShotVolume, 0.25f);
+}
+
+using LandingEffectControllerTest = EngineTest;
+
+TEST_F(LandingEffectControllerTest, DustRisesAfterALongEnoughFallWhereItsAssetSays) {
+    RegisterBattleTypes(types);
+    const auto dust = [] {
+        std::vector<Vec3> found;
+        for (const auto& root : World::Current().Roots()) {
+            if (root->Name().starts_with("Landing")) found.push_back(root->Position());
+        }
+        return found;
+    };
+    SceneObject& fighter = Spawn(R"({"components": {"GravityFaller": {},
+        "LandingEffectController": {"_landingParticlePrefabs": ["effects/Landing"]}}})");
+    fighter.SetPosition({2, 0, 0});
+    fighter.Get<GravityFaller>()->OnLanded.Raise(0.1f);
+    EXPECT_TRUE(dust().empty()) << "a step down raises none";
+    fighter.Get<GravityFaller>()->OnLanded.Raise(2);
+    EXPECT_EQ(dust(), std::vector{Vec3(2, 0, 0)});
+
+    // Its asset may ask for a longer fall, and raise the dust elsewhere.
+    SceneObject& heavy = Spawn(R"({"components": {"GravityFaller": {}, "LandingEffectController":
+        {"_landingParticlePrefabs": ["effects/Landing"], "_minFallDistance": 3, "_spawnOffset": [0, 0.5, 0]}}})");
+    heavy.Get<GravityFaller>()->OnLanded.Raise(2);
+    EXPECT_EQ(dust().size(), 1u);
+    heavy.Get<GravityFaller>()->OnLanded.Raise(3);
+    EXPECT_THAT(dust(), testing::UnorderedElementsAre(Vec3(2, 0, 0), Vec3(0, 0.5f, 0)));
 }
 
 }  // namespace
