@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/Slider.h"
@@ -118,6 +120,8 @@ TEST_F(EventSystemTest, ASliderShowsItsValueAndFollowsTheFingerUnlessOutOfUse) {
         "components": {"Rect": {"anchor": "TopLeft", "size": [400, 200]}, "Slider": {"knob": "Knob", "value": 0.75}},
         "children": {"Knob": {"components": {"Rect": {"size": [40, 40]}}}}}})");
     Slider& slider = *Named("Volume").Get<Slider>();
+    std::vector<float> told;
+    slider.OnValueChanged.Subscribe(this, [&told](float value) { told.push_back(value); });
     RunFrames(1);
     EXPECT_EQ(EdgesOf("Knob"), (Edges{270, 80, 310, 120})) << "as its asset says, before any touch";
     Send(Kind::Down, {100, 50});
@@ -129,6 +133,9 @@ TEST_F(EventSystemTest, ASliderShowsItsValueAndFollowsTheFingerUnlessOutOfUse) {
     slider.SetInteractable(false);
     TapAt({100, 50});
     EXPECT_EQ(slider.Value(), 1);
+    slider.SetValue(1);
+    slider.SetValueWithoutNotify(0.5f);
+    EXPECT_EQ(told, (std::vector{0.25f, 1.0f})) << "each change, and only a change";
 }
 
 TEST_F(EventSystemTest, AnImmediateButtonReportsEachClickOnce) {
