@@ -51,18 +51,21 @@ TEST_F(EnvironmentTest, ASunlitSurfaceIsWarmUnderTheSunsetAndCoolUnderTheNight) 
     EXPECT_GT(night.b, night.r + 0.1f);
 }
 
-/// What faces the ground takes on the ground's hue: the embers of the ash sky, the snow of the polar one.
-TEST_F(EnvironmentTest, TheShadeFromBelowTakesTheHueOfTheGround) {
+/// What faces the ground takes on the ground's hue: the embers of the ash sky, the snow of the polar one. The rim
+/// round a figure takes the hue of the horizon behind it, each sky's own.
+TEST_F(EnvironmentTest, TheShadeFromBelowTakesTheHueOfTheGroundAndTheRimThatOfTheHorizon) {
     const RenderSettings& render = RenderSettings::Current();
-    const auto fromBelow = [&](const char* sky) {
+    const auto lightOf = [&](const char* sky) {
         const SceneEnvironmentSettings settings{.Skybox = &Resources::Load<Material>(sky)};
         SceneEnvironmentApplier::Apply(&settings);
-        return render.light.fromBelow;
+        return render.light;
     };
-    const Vec3 polar = fromBelow("skies/Polar");
-    EXPECT_GT(polar.b, polar.r + 0.02f);
-    const Vec3 ash = fromBelow("skies/Ash");
-    EXPECT_GT(ash.r, ash.b + 0.02f);
+    const auto polar = lightOf("skies/Polar");
+    EXPECT_GT(polar.fromBelow.b, polar.fromBelow.r + 0.02f);
+    EXPECT_GT(polar.rim.b, polar.rim.r + 0.02f);
+    const auto ash = lightOf("skies/Ash");
+    EXPECT_GT(ash.fromBelow.r, ash.fromBelow.b + 0.02f);
+    EXPECT_GT(ash.rim.r, ash.rim.b + 0.02f);
 }
 
 TEST_F(EnvironmentTest, HeightFogHandsItsMaterialItsLookAndTheNearPlanesCornersAndAsksForNoIdlePass) {
