@@ -112,6 +112,9 @@ TEST_F(StartUpTest, FromOfflineShowsThePanelAndStartsWhenTheNetworkReturns) {
     Tap("InternetRetry");
     EXPECT_TRUE(IsShown("InternetRetry"));
     EXPECT_EQ(CountPackageEvents(R"({"InternetPopup":"Show"})"), 1);
+    World::Current().UnloadScene();  // as the splash gives way to the game
+    RunFrames(1);
+    EXPECT_TRUE(IsShown("InternetRetry")) << "it stays over the next scene";
 
     device.reachable = true;
     RunSeconds(2.1f);
