@@ -416,6 +416,8 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "repeat": {"count": 2, "scale": 0})", "It.repeat.scale"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0], [0, 99999]])", "It.outline"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0]])", "It.outline: needs at least 3 points"},
+        {R"("shape": "Decal", "center": [0, 400])", "It.center: must keep within 360 degrees each way"},
+        {R"("shape": "Decal", "radii": [20, 200])", "It.radii: must be at most 180 degrees"},
         {R"("shape": "Box", "scale": [1, 0, 1])", "It.scale: must not be zero"},
         {R"("shape": "Box", "palette": ["#FFFFFF"])", "It.palette: must be an object"},
         {R"("mesh": "Loop")", "Again.mesh"},
