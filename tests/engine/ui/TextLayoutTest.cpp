@@ -116,7 +116,7 @@ TEST_F(TextLayoutTest, ShrinksUntilItFits) {
 }
 
 TEST_F(TextLayoutTest, ReadsUtf8AndSurvivesWhatIsNot) {
-    EXPECT_EQ(Arrange("é✓\x80z\xE2\x9C", {500, 50}), U"é✓\uFFFDz\uFFFD");
+    EXPECT_EQ(Arrange("é✓\xF0\x9F\x8E\xAE\x80z\xE2\x9C", {500, 50}), U"é✓\U0001F3AE\uFFFDz\uFFFD");
     EXPECT_EQ(Arrange("\xC3z", {500, 50}), U"\uFFFDz") << "a sequence cut short keeps the letter that cut it";
 }
 
