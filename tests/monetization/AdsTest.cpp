@@ -636,7 +636,6 @@ TEST_F(AdsTest, TheTimedInterstitialCountsDownWhilePausedButNotBehindAListedPane
 
     timer.Find("Panel")->SetActive(false);
     ASSERT_TRUE(RunUntil([&] { return IsShown("AD BREAK IN 1s"); }, 10));
-    EXPECT_TRUE(Ads::HasInterstitial()) << "DEBUG";
     RunSeconds(1.1f);
     EXPECT_EQ(CountCalls("Mediation", "Show", {{"placement", "timed"}}), 1);
 }
