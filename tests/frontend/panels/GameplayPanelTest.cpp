@@ -166,6 +166,8 @@ TEST_F(GameplayPanelTest, AGroupSharesTheEnemyBar) {
 
 TEST_F(GameplayPanelTest, ADefeatShowsTheFightersOwnPortraitAndARevivalRefillsTheBarOnceAndWaitsForTheFight) {
     StartFight();
+    const Handle<Health> enemy = Levels().FirstEnemyHealth();
+    enemy->TakeDamage(enemy->MaxHealth() / 2);
     KnockOut(Levels().PlayerHealth());
     EXPECT_EQ(FillAt("PlayerHealthBar/Front"), 0) << "the player's bar follows the player";
     AwaitShown("LevelFail");
@@ -179,6 +181,7 @@ TEST_F(GameplayPanelTest, ADefeatShowsTheFightersOwnPortraitAndARevivalRefillsTh
     const auto coins = PlayerCurrencyService::Instance();
     coins->OnBalanceChanged.Subscribe(this, [](int) { EXPECT_EQ(TextAt("Gameplay/CoinText"), "0"); });
     UIFlowController::Instance()->ShowGameplayPanel();
+    EXPECT_FLOAT_EQ(FillAt("EnemyHealthBar/Front"), 0.5f) << "the foe comes back to the HUD as hurt as it was";
     coins->Add(1200);
     EXPECT_EQ(TextAt("Gameplay/CoinText"), "1,200");
 }
