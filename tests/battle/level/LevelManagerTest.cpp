@@ -362,6 +362,7 @@ TEST_F(LevelManagerTest, TheTrainingRoomRevivesItsDeadButNotThoseOfTheNextLevel)
     EXPECT_TRUE(faced.size() == 1 && faced[0] == &dummy->Object()) << "the player turns to the dummy again";
     EXPECT_EQ(levels->FirstEnemyHealth(), dummy) << "the level counts the dummy among its foes again";
     EXPECT_TRUE(dummy->Sibling<LineFollower>()->IsEnabled()) << "the dummy is back in the fight";
+    EXPECT_TRUE(levels->GetPlayerFollower()->IsEnabled()) << "and so is the player";
 
     Kill(levels->PlayerHealth());
     levels->ExitTrainingRoom();
