@@ -160,6 +160,13 @@ TEST_F(PhysicsTest, AMeshColliderIsTheHullOfItsVertices) {
     ball.SetActive(false);
     World::Current().DrawGizmos(gizmos);
     EXPECT_EQ(gizmos.Segments().size(), 3u);
+
+    // New vertices make a new hull, which reaches the ball where the old one did not.
+    ball.SetPosition({3, 3, 0});
+    ball.SetActive(true);
+    EXPECT_THAT(Step(), IsEmpty());
+    hull.SetVertices({{0, 0, 0}, {8, 0, 0}, {0, 8, 0}});
+    EXPECT_THAT(Step(), ElementsAre("ballHull"));
 }
 
 TEST_F(PhysicsTest, APushedBodyMovesEveryFrameComesToRestOnTheFloorAndWakesToTheNextPush) {
