@@ -348,6 +348,10 @@ TEST_F(MeshTest, DecalsLieJustOutsideTheSolidThatHoldsThem) {
         [](const Geometry::Vertex& vertex) { return glm::length(Vec2(vertex.position.x, vertex.position.z)); });
     EXPECT_NEAR(glm::length(Vec2(nearest.position.x, nearest.position.z)), 2, 0.05f);
     EXPECT_NEAR(glm::length(Vec2(farthest.position.x, farthest.position.z)), 2, 0.05f);
+    // It takes the light of the upright wall beneath it, not that of the slant from the middle.
+    const auto steepest = std::ranges::max(std::span(band.vertices).subspan(bareRing), {},
+                                           [](const Geometry::Vertex& vertex) { return std::abs(vertex.normal.y); });
+    EXPECT_NEAR(steepest.normal.y, 0, 0.05f);
 }
 
 // Its side closes the gap between its top and the host, so that only the edge on the host is left open.
