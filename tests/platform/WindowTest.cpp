@@ -211,6 +211,15 @@ TEST_F(WindowTest, TheScreenHasTheWindowsSizeAndClosingTheWindowEndsTheGame) {
     EXPECT_FALSE(window.PumpEvents());
 }
 
+// No window here is on a desktop, so this holds what the desktop is asked for: that the click which brings the window
+// to the front acts too, that the first finger moves the mouse, and that the screen saver may come while it plays.
+TEST_F(WindowTest, AsksTheDesktopToLetAFocusingClickActAndTheFirstFingerBeTheMouse) {
+    for (const char* hint :
+         {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_HINT_TOUCH_MOUSE_EVENTS, SDL_HINT_VIDEO_ALLOW_SCREENSAVER}) {
+        EXPECT_TRUE(SDL_GetHintBoolean(hint, SDL_FALSE)) << hint;
+    }
+}
+
 // Tests and unattended runs draw off the screen even where the person running them has asked SDL for a display.
 TEST(OffscreenWindowTest, IsDrawnOffTheScreenWhateverDriverIsAskedFor) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
