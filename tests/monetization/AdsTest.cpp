@@ -206,6 +206,9 @@ TEST_P(EitherNetworkTest, EachReturnAfterTheGapBringsAnotherAppOpenAd) {
         LeaveAndReturn();
         WatchAndCloseAd();
         EXPECT_EQ(CountCalls(Serving(), "Show"), shown);
+        RunSeconds(1);
+        LeaveAndReturn();
+        EXPECT_EQ(CountCalls(Serving(), "Show"), shown) << "a return within the gap brings none";
     }
 }
 
