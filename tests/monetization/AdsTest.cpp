@@ -500,6 +500,9 @@ TEST_F(AdsTest, TheRectanglesOfBothNetworksShowWhileTheyAreWanted) {
         EXPECT_FALSE(IsShown("AdRectangle"));
     }
     EXPECT_EQ(CountRevenue({{"adType", "Mrec"}, {"placementName", "none"}, {"adUnitId", "rectangle"}}), 2);
+    for (const Json& paid : Calls("AppMetrics", "ReportAdRevenue", {{"adType", "Mrec"}})) {
+        EXPECT_NEAR(paid["revenue"].get<double>(), 0.0009, 1e-7) << "a rectangle pays as a rectangle, not a strip";
+    }
 }
 
 TEST_F(AdsTest, TheCollapsibleBannerLoadsOnceFromTheSecondRunOnAndMakesWay) {
