@@ -138,6 +138,18 @@ TEST_F(MixerOutputTest, AOneShotFindsAChannelInACrowdAndCanBePaused) {
     EXPECT_TRUE(IsHeard());
 }
 
+TEST_F(MixerOutputTest, ANewOneShotTakesAFreeChannelRatherThanCutTheOldestShort) {
+    Open("dummy");
+    ASSERT_NE(mixer, nullptr);
+    const AudioClip& click = Clip("audio/sfx/button_click.ogg");
+    mixer->PlayOneShot(click, 0);
+    mixer->PlayOneShot(Clip("audio/sfx/hero_unlock.ogg"), 1);
+    while (Mix_Playing(0)) SDL_Delay(1);
+    ASSERT_TRUE(Mix_Playing(1)) << "the fanfare outlasts the click";
+    mixer->PlayOneShot(click, 0);
+    EXPECT_TRUE(IsHeard()) << "the fanfare plays on";
+}
+
 TEST_F(MixerOutputTest, TwentyFourOneShotsSoundAtOnce) {
     Open("dummy");
     ASSERT_NE(mixer, nullptr);
