@@ -75,6 +75,7 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
         {R"("shape": "Lathe", "profile": [[1, 2], [1, 0]])", 2 * PI},
         {R"("shape": "Lathe", "profile": [[1, 0], [2, 0], [2, 1], [1, 1]], "closed": true)", 3 * PI},
         {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}, {"at": [0, 0, 2]}])", PI / 2 + PI / 6},
+        {R"("shape": "Tube", "path": [{"at": [0, 0, 0]}, {"at": [0, 0, 2]}], "cap": 0)", PI / 2},  // cut off flat
         {R"("shape": "Extrude", "outline": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "depth": 2)", 6},
         {R"("shape": "Extrude", "outline": [[0, 0], [0, 2], [0, 2], [2, 2], [2, 0]], "depth": 1)",
          4},  // a corner twice
