@@ -195,5 +195,13 @@ TEST_F(AssetsTest, ABrokenSceneFailsTheEngineWithOneError) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("scenes/Ring.json: children.A.active: must be true or false"));
 }
 
+TEST_F(AssetsTest, AFileOfAnotherKindIsNoScene) {
+    WriteAsset("scenes/Ring.json", R"({"type": "Template", "children": {}})");
+    Scenes::Current().Load("Ring");
+    RunFrames(3);
+    EXPECT_TRUE(engine->HasFailed());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(R"(scenes/Ring.json: type: must be "Scene")"));
+}
+
 }  // namespace
 }  // namespace vantor
