@@ -91,6 +91,21 @@ TEST_F(MeshTest, EverySolidIsClosedFacesOutwardsAndHasItsVolume) {
     }
 }
 
+// A tube that swells between two points bulges on its way there rather than running straight as a cone, even where
+// its path has no bend to call for rings of its own.
+TEST_F(MeshTest, ATubeSwellsRoundlyAlongAStraightPath) {
+    const Geometry& geometry = Build(R"("shape": "Tube", "cap": 0,
+        "path": [{"at": [0, 0, 0], "radius": 0.2}, {"at": [0, 0, 1], "radius": 0.5}, {"at": [0, 0, 2], "radius": 0.2}])");
+    float widestBetween = 0;  // halfway up to the widest point, where a cone would be 0.35 round
+    for (const Geometry::Vertex& vertex : geometry.vertices) {
+        if (vertex.position.z > 0.3f && vertex.position.z < 0.7f) {
+            const float straight = 0.2f + 0.3f * vertex.position.z;
+            widestBetween = std::max(widestBetween, glm::length(Vec2(vertex.position)) - straight);
+        }
+    }
+    EXPECT_GT(widestBetween, 0.01f);
+}
+
 // Where the rings of a round solid close, at its seam and its poles, it is lit as one smooth skin.
 TEST_F(MeshTest, ARoundSolidShowsNoSeam) {
     for (const char* shape : {R"("shape": "Ellipsoid")", R"("shape": "Capsule")", R"("shape": "Torus")",
