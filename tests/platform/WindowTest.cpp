@@ -230,5 +230,21 @@ TEST(OffscreenWindowTest, IsDrawnOffTheScreenWhateverDriverIsAskedFor) {
     unsetenv("SDL_VIDEODRIVER");
 }
 
+// On a desktop the game opens as an upright phone screen that takes most of the display's height and no more than the
+// room it has. The test stands in an offscreen display for the desktop's own.
+TEST(DesktopWindowTest, IsAnUprightScreenThatFitsTheDisplay) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    {
+        const Window window;
+        SDL_Rect display;
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0) << SDL_GetError();
+        const glm::ivec2 size = window.PixelSize();
+        EXPECT_EQ(size.x * 16, size.y * 9) << size.x << "x" << size.y;
+        EXPECT_LE(size.y, display.h);
+        EXPECT_GE(size.y, display.h * 8 / 10);
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 }  // namespace vantor
