@@ -3,6 +3,7 @@
 #include "battle/DuelFixture.h"
 #include "battle/fighter/RagdollController.h"
 #include "battle/line/AnchorPoint.h"
+#include "engine/camera/CameraProxy.h"
 #include "engine/core/Guard.h"
 #include "engine/physics/Collider.h"
 
@@ -90,6 +91,7 @@ TEST_F(HealthTest, TheLoserFliesBackInOnePieceComesToRestAndIsPutTogetherAgain) 
         EXPECT_GT(lowest, -0.02);
         EXPECT_GT((hips.Position().x - startX) * test.side, 1.5);
         EXPECT_LT(hips.Position().y, 0.45);
+        EXPECT_NEAR(CameraProxy::PositionOf(Enemy()).x, hips.Position().x, 0.01) << "the camera frames where it lies";
 
         std::vector<Vec3> resting;
         for (const auto* bone : bones) resting.push_back(bone->Object().Position());
@@ -103,6 +105,7 @@ TEST_F(HealthTest, TheLoserFliesBackInOnePieceComesToRestAndIsPutTogetherAgain) 
         RunSeconds(0.5f);
         EXPECT_TRUE(StandsReady(Enemy()));
         EXPECT_LT(glm::distance(hips.Position(), Enemy().Position() + UP * 0.85f * test.scale), 0.2);
+        EXPECT_EQ(CameraProxy::PositionOf(Enemy()), Enemy().Position()) << "and where it stands";
         for (std::size_t i = 1; i < bones.size(); ++i) {
             EXPECT_NEAR(glm::length(bones[i]->Object().LocalPosition()), lengths[i], 1e-5);
             EXPECT_NEAR(bones[i]->Object().WorldTransform().scale.x, test.scale, 1e-3);
