@@ -347,6 +347,9 @@ TEST_F(AdsTest, ABannerAskedForEarlyComesWhenItLoadsAndTheFirstNetworkWinsItBack
     RunSeconds(5);
     EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 1);
     EXPECT_TRUE(Logged("[Admob] Banner is hidden"));
+    const auto& nodes = UISystem::Current().Layout().Nodes();
+    EXPECT_EQ(std::ranges::count(nodes, "AdBanner", [](const auto& node) { return node.object->Name(); }), 1)
+        << "the banner that made way is off the screen";
     RunSeconds(60);
     EXPECT_EQ(CountRevenue({{"adUnitId", "mediation-banner"}}), 2) << "and it refreshes again, as before its failure";
 }
