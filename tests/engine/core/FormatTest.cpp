@@ -32,7 +32,8 @@ TEST(FormatTest, DatesMakeTheRoundTripAndNonsenseIsRefused) {
     for (const char* text : {"2026-03-14T00:00:00.0000000+01:00", "2024-02-29T23:59:59.1234567-03:30"}) {
         EXPECT_EQ(DateTime::Parse(text).value().ToRoundTrip(), text);
     }
-    for (const char* text : {"", "yesterday", "2026-02-30", "2026-03-14T25:00:00", "2026-03-14T00:00:00x"}) {
+    for (const char* text : {"", "yesterday", "2026-02-30", "2026-03-14T25:00:00", "2026-03-14T00:00:00x", "2026-03-",
+                             "2026-03-14T10:30:"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
     EXPECT_EQ((DateTime{2026, 12, 31, 23, 59, 59}.AddSeconds(1)), (DateTime{2027, 1, 1}));
