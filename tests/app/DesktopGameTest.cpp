@@ -13,12 +13,13 @@ namespace {
 
 constexpr double PATIENCE = 60;  // seconds, as for the game's other runs
 
-/// On a desktop the game's window wears the game's own icon. A stand-in loaded ahead of SDL tells what it is given.
-TEST(DesktopGameTest, TheWindowWearsTheGamesIcon) {
+/// On a desktop the game's window wears the game's own icon and waits for the screen's refresh, so that no frame
+/// tears. A stand-in loaded ahead of SDL tells what the window asks for.
+TEST(DesktopGameTest, TheWindowWearsTheGamesIconAndWaitsForTheScreen) {
     const TemporaryFolder data;
     const char* const sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string before = sanitizer ? sanitizer : "";
-    setenv("LD_PRELOAD", ICON_SPY, 1);
+    setenv("LD_PRELOAD", DESKTOP_SPY, 1);
     setenv("ASAN_OPTIONS", (before + (before.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(), 1);
     ChildProcess game("vantor", {"--data-dir", data.Path().string()});
     unsetenv("LD_PRELOAD");
@@ -29,11 +30,13 @@ TEST(DesktopGameTest, TheWindowWearsTheGamesIcon) {
     const std::optional<int> status = game.Wait(PATIENCE);
     EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS) << game.Output();
     const std::string output = game.Output();
-    const std::size_t told = output.find("[IconSpy] The window's icon is ");
+    EXPECT_NE(output.find("[DesktopSpy] The window shows a frame every 1 refreshes of the screen."), std::string::npos)
+        << output;
+    const std::size_t told = output.find("[DesktopSpy] The window's icon is ");
     ASSERT_NE(told, std::string::npos) << output;
     int width = 0;
     int height = 0;
-    ASSERT_EQ(std::sscanf(output.c_str() + told, "[IconSpy] The window's icon is %dx%d.", &width, &height), 2);
+    ASSERT_EQ(std::sscanf(output.c_str() + told, "[DesktopSpy] The window's icon is %dx%d.", &width, &height), 2);
     EXPECT_TRUE(width >= 32 && width == height) << width << "x" << height;
 }
 
