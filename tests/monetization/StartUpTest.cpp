@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Image.h"
 #include "monetization/support/DummySplashLoading.h"
 #include "monetization/support/MonetizationConstants.h"
 #include "monetization/support/MonetizationDebugger.h"
@@ -202,15 +203,18 @@ TEST_F(StartUpTest, WaitsBehindThePackagesOwnPrivacyPanelInASceneWithoutInput) {
     EXPECT_FALSE(World::Current().Find("MonetizationDebugger"));
 }
 
-TEST_F(StartUpTest, TheSampleSplashLoadsTheNextSceneAfterAcceptance) {
+TEST_F(StartUpTest, TheSampleSplashFillsItsBarAndLoadsTheNextSceneAfterAcceptance) {
     WriteAsset("scenes/Next.json", R"({"type": "Scene", "children": {}})");
     Launch();
     SDK::Initialize();
-    Spawn(R"({"components": {"Image": {},
-        "DummySplashLoading": {"fillImage": ".", "loadingDuration": 1, "_nextScene": "Next"}}})");
+    const Image& bar = *Spawn(R"({"components": {"Image": {},
+        "DummySplashLoading": {"fillImage": ".", "loadingDuration": 1, "_nextScene": "Next"}}})")
+                            .Get<Image>();
     RunSeconds(2);
+    EXPECT_EQ(bar.FillAmount(), 1) << "the bar stays as it was until the policy is accepted";
     Tap("PolicyAccept");
     RunSeconds(0.8f);
+    EXPECT_NEAR(bar.FillAmount(), 0.8f, 0.05f);
     EXPECT_NE(Scenes::Current().ActiveName(), "Next");
     RunSeconds(0.3f);
     EXPECT_EQ(Scenes::Current().ActiveName(), "Next");
