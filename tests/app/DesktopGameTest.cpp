@@ -14,9 +14,9 @@ namespace {
 constexpr double PATIENCE = 60;  // seconds, as for the game's other runs
 
 /// On a desktop the game's window asks for the OpenGL ES that its shaders are written in (a driver may give no more
-/// than it is asked for), wears the game's own icon and waits for the screen's refresh, so that no frame tears. A
-/// stand-in loaded ahead of SDL tells what the window asks for.
-TEST(DesktopGameTest, TheWindowAsksForItsOpenGLWearsTheGamesIconAndWaitsForTheScreen) {
+/// than it is asked for), wears the game's own icon, and shows its frames, each at the screen's refresh, so that none
+/// tears. A stand-in loaded ahead of SDL tells what the window asks for and what it shows.
+TEST(DesktopGameTest, TheWindowAsksForItsOpenGLWearsTheGamesIconAndShowsItsFramesAtTheScreensRefresh) {
     const TemporaryFolder data;
     const char* const sanitizer = std::getenv("ASAN_OPTIONS");
     const std::string before = sanitizer ? sanitizer : "";
@@ -32,6 +32,7 @@ TEST(DesktopGameTest, TheWindowAsksForItsOpenGLWearsTheGamesIconAndWaitsForTheSc
     EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS) << game.Output();
     const std::string output = game.Output();
     EXPECT_NE(output.find("[DesktopSpy] The window asks for OpenGL ES 3.0."), std::string::npos) << output;
+    EXPECT_NE(output.find("[DesktopSpy] A frame reaches the screen."), std::string::npos) << output;
     EXPECT_NE(output.find("[DesktopSpy] The window shows a frame every 1 refreshes of the screen."), std::string::npos)
         << output;
     const std::size_t told = output.find("[DesktopSpy] The window's icon is ");

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <utility>
@@ -244,6 +247,24 @@ TEST(DesktopWindowTest, IsAnUprightScreenThatFitsTheDisplay) {
         EXPECT_GE(size.y, display.h * 8 / 10);
     }
     unsetenv("SDL_VIDEODRIVER");
+}
+
+// Where there is no display, the game says so and ends, rather than drawing on a driver that shows nothing.
+TEST(DesktopWindowTest, RefusesToOpenWithoutADisplay) {
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console's display could be opened here";
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+        unsetenv(name);
+    }
+    SDL_ResetHints();  // the other tests' windows ask for the offscreen driver above all
+    try {
+        const Window window;
+        ADD_FAILURE() << "a window opened on " << SDL_GetCurrentVideoDriver();
+    } catch (const PlatformError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("cannot open a display"));
+    }
+    for (const auto& [name, value] : kept) setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace

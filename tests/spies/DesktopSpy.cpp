@@ -1,14 +1,23 @@
 // Loaded ahead of SDL into a program under test, this tells on the program's errors what its window asks of the
-// desktop: the OpenGL that it asks for, the icon that it wears and whether it waits for the screen's refresh.
+// desktop: the OpenGL that it asks for, the icon that it wears, whether it waits for the screen's refresh and whether
+// its frames reach the screen.
 #include <SDL.h>
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <utility>
 
 extern "C" void SDL_SetWindowIcon(SDL_Window* window, SDL_Surface* icon) {
     static const auto system = reinterpret_cast<void (*)(SDL_Window*, SDL_Surface*)>(dlsym(RTLD_NEXT, __func__));
     if (icon) std::fprintf(stderr, "[DesktopSpy] The window's icon is %dx%d.\n", icon->w, icon->h);
     system(window, icon);
+}
+
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+    static const auto system = reinterpret_cast<void (*)(SDL_Window*)>(dlsym(RTLD_NEXT, __func__));
+    static bool told = false;
+    if (!std::exchange(told, true)) std::fprintf(stderr, "[DesktopSpy] A frame reaches the screen.\n");
+    system(window);
 }
 
 extern "C" int SDL_GL_SetSwapInterval(int interval) {
