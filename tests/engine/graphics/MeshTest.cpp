@@ -433,6 +433,7 @@ TEST_F(MeshTest, FaultsNameTheField) {
         {R"("shape": "Box", "grid": {"count": [2, 0, 2]})", "It.grid.count: must be at least 1 each way"},
         {R"("shape": "Box", "grid": {"count": [50, 50, 1]})", "It.grid.count: must be at least 1 each way and at most"},
         {R"("shape": "Box", "scatter": {"count": 5, "scale": [0, 1]})", "It.scatter.scale"},
+        {R"("shape": "Box", "scatter": {"count": 5, "scale": [1, 0]})", "It.scatter.scale"},
         {R"("shape": "Box", "repeat": {"count": 2, "scale": 0})", "It.repeat.scale"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0], [0, 99999]])", "It.outline"},
         {R"("shape": "Decal", "outline": [[0, 0], [9, 0]])", "It.outline: needs at least 3 points"},
