@@ -45,12 +45,13 @@ TEST_F(LifecycleTest, HooksFollowTheSwitches) {
     EXPECT_FALSE(handle) << "even though its slot is in use again";
 }
 
-TEST_F(LifecycleTest, QuittingDestroysWhatIsKeptAcrossScenesAsWell) {
+TEST_F(LifecycleTest, QuittingTellsEveryComponentAndThenDestroysWhatIsKeptAcrossScenesAsWell) {
     NewObject("Kept").Add<Probe>(trace, "kept ").Object().KeepAcrossScenes();
     NewObject("Plain").Add<Probe>(trace, "plain ");
     RunFrames(1);
     Take();
     QuitApp();
+    EXPECT_THAT(trace, testing::StartsWith("kept quit plain quit ")) << "each is told before any goes";
     EXPECT_THAT(trace, HasSubstr("kept destroy"));
     EXPECT_THAT(trace, HasSubstr("plain destroy"));
 }

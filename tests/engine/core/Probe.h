@@ -23,6 +23,7 @@ struct Probe final : Component {
     void OnDestroy() override { Note("destroy"); }
     void OnApplicationFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
     void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
 
     void Note(const std::string& hook) {
         trace += tag + hook + " ";
