@@ -292,6 +292,24 @@ TEST_F(MeshTest, PatchesHaveTheSizeThatTheShapeOrItsGroupGives) {
     EXPECT_EQ(own, pond("", R"("patchSize": 0.3, )"));
 }
 
+// A shape's gradient runs from its colour to its top across its band of heights only, as a snow line does.
+TEST_F(MeshTest, AGradientRunsAcrossTheShapesBandAndIsEvenAboveAndBelowIt) {
+    const Geometry& geometry =
+        Build(R"("shape": "Ellipsoid", "size": [2, 2, 2], "color": "#000000", "top": "#FFFFFF", "band": [0.5, 0.75])");
+    int between = 0;
+    for (const Geometry::Vertex& vertex : geometry.vertices) {
+        const float height = (vertex.position.y - geometry.bounds.min.y) / geometry.bounds.Size().y;
+        if (height < 0.49f) {
+            EXPECT_EQ(vertex.color, (Bytes{0, 0, 0, 255})) << height;
+        } else if (height > 0.76f) {
+            EXPECT_EQ(vertex.color, (Bytes{255, 255, 255, 255})) << height;
+        } else if (height > 0.55f && height < 0.7f) {
+            between += vertex.color[0] > 0 && vertex.color[0] < 255;
+        }
+    }
+    EXPECT_GT(between, 0) << "grey within the band";
+}
+
 // A group's emission, gloss and ink reach the shapes in it, unless a shape gives its own.
 TEST_F(MeshTest, AShapesOwnFinishWinsOverItsGroupsAndTheRestIsHandedDown) {
     for (const auto& [channel, key] : {std::pair(0, "emission"), {1, "gloss"}, {2, "ink"}}) {
