@@ -251,9 +251,12 @@ TEST_F(MeshTest, CopiesMultiplyAndAScatterKeepsItsMiddleClear) {
     const Geometry& scattered =
         Build(R"("shape": "Box", "scatter": {"count": 60, "area": [20, 0, 20], "clear": [11, 11]})");
     EXPECT_GT(scattered.bounds.Size().x, 18);
+    bool besideTheClearing = false;
     for (const auto& vertex : scattered.vertices) {
         ASSERT_GE(std::max(std::abs(vertex.position.x), std::abs(vertex.position.z)), 5);
+        besideTheClearing |= std::min(std::abs(vertex.position.x), std::abs(vertex.position.z)) < 4;
     }
+    EXPECT_TRUE(besideTheClearing) << "copies lie along the clearing's sides, not only off its corners";
 }
 
 TEST_F(MeshTest, TheOutermostPaletteWinsUnlessAShapeHasItsOwn) {
