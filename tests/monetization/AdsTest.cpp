@@ -301,6 +301,16 @@ TEST_F(AdsTest, ABannerOfTheMediationRefreshesEachMinuteAndEachRefreshPays) {
     EXPECT_TRUE(IsShown("AdBanner"));
 }
 
+TEST_F(AdsTest, ABannerOfTheSecondNetworkDoesNotRefreshByItself) {
+    LaunchPastTheGates(0);
+    Ads::ShowBanner();
+    RunSeconds(2);
+    EXPECT_EQ(CountRevenue({{"adType", "Banner"}}), 1);
+    RunSeconds(130);
+    EXPECT_EQ(CountRevenue({{"adType", "Banner"}}), 1);
+    EXPECT_TRUE(IsShown("AdBanner"));
+}
+
 TEST_F(AdsTest, WithoutARewardedAdThePlayerIsToldAndBothNetworksAreAsked) {
     settings.fill = 0;
     LaunchPastTheGates(0);
