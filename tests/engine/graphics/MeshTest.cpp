@@ -226,6 +226,14 @@ TEST_F(MeshTest, APillarTurnedWithinThePictureKeepsAFacetTowardsTheCamera) {
     }
 }
 
+// The rings between a cylinder's ends carry its noise and its band, as a crag's rough side does.
+TEST_F(MeshTest, ACylinderHasItsRingsBetweenItsEnds) {
+    const Geometry& pillar = Build(R"("shape": "Cylinder", "to": [0, 4, 0], "radius": 1, "rings": 4, "flat": true)");
+    std::set<float> heights;
+    for (const Geometry::Vertex& vertex : pillar.vertices) heights.insert(std::round(vertex.position.y * 1000) / 1000);
+    for (const float ring : {1.0f, 2.0f, 3.0f}) EXPECT_TRUE(heights.contains(ring)) << ring;
+}
+
 TEST_F(MeshTest, ChunksHoldEveryTriangleOnceAndWithinTheirBounds) {
     const Geometry& geometry = Resources::Load<Mesh>("meshes/Sampler").GetGeometry();
     ASSERT_GT(geometry.chunks.size(), 4u);
