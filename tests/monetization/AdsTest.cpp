@@ -291,23 +291,12 @@ TEST_F(AdsTest, AnInterstitialWantedWhenNoneIsReadyIsAskedForAgain) {
     EXPECT_EQ(CountCalls("MobileAds", "Show"), 1);
 }
 
-TEST_F(AdsTest, ABannerOfTheMediationRefreshesEachMinuteAndEachRefreshPays) {
-    LaunchPastTheGates();
+TEST_P(EitherNetworkTest, OnlyTheMediationsBannerRefreshesEachMinuteAndEachRefreshPays) {
     Ads::ShowBanner();
     RunSeconds(2);
     EXPECT_EQ(CountRevenue({{"adType", "Banner"}}), 1);
     RunSeconds(70);
-    EXPECT_EQ(CountRevenue({{"adType", "Banner"}}), 2);
-    EXPECT_TRUE(IsShown("AdBanner"));
-}
-
-TEST_F(AdsTest, ABannerOfTheSecondNetworkDoesNotRefreshByItself) {
-    LaunchPastTheGates(0);
-    Ads::ShowBanner();
-    RunSeconds(2);
-    EXPECT_EQ(CountRevenue({{"adType", "Banner"}}), 1);
-    RunSeconds(130);
-    EXPECT_EQ(CountRevenue({{"adType", "Banner"}}), 1);
+    EXPECT_EQ(CountRevenue({{"adType", "Banner"}}), GetParam() ? 1 : 2);
     EXPECT_TRUE(IsShown("AdBanner"));
 }
 
