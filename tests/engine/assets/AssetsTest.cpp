@@ -8,6 +8,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Guard.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace vantor {
@@ -137,6 +138,15 @@ TEST_F(AssetsTest, EachFaultNamesTheFileAndTheField) {
         << "the values that have no name are not offered";
     WriteAsset("Strongest.json", R"({"type": "Style", "power": 2147483647})");
     EXPECT_EQ(Resources::Load<Style>("Strongest").power, 2147483647) << "the largest whole number";
+}
+
+// A colour may be written as its code or as its four channels.
+TEST_F(AssetsTest, AColourIsReadFromItsCodeOrItsFourNumbers) {
+    const auto colourOf = [&](const char* written) {
+        return Spawn(std::string(R"({"components": {"Image": {"color": )") + written + "}}}").Get<Image>()->GetColor();
+    };
+    EXPECT_EQ(colourOf(R"([1, 0, 0.5, 0.25])"), (Color{1, 0, 0.5f, 0.25f}));
+    EXPECT_EQ(colourOf(R"("#FF0000")"), (Color{1, 0, 0, 1}));
 }
 
 TEST_F(AssetsTest, WritesWhatItReads) {
